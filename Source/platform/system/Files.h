@@ -1,0 +1,39 @@
+// Whole files and the folders that settings are kept in.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+// Nothing, with the reason in `error`, when the file cannot be read to its end.
+std::optional<std::string> ReadFile(const std::string& path, std::error_code* error = nullptr);
+
+enum class FileAccess {
+    Usual,      // as the file had it; for a new file, as the umask says
+    OwnerOnly,  // whatever the file had
+};
+
+// Writes beside the target, syncs and renames, so that a failure or a kill leaves the earlier file whole. A symbolic
+// link is followed; a device or a pipe is written directly.
+[[nodiscard]] std::error_code ReplaceFile(const std::string& path, std::string_view contents,
+                                          FileAccess access = FileAccess::Usual);
+
+// With its parents; succeeds when it exists already.
+[[nodiscard]] std::error_code CreateFolder(const std::string& path);
+
+// The paths of all files at any depth, sorted.
+std::vector<std::string> ListFilesRecursively(const std::string& folder);
+
+std::string_view LastPathComponent(std::string_view path);
+
+enum class FolderType {
+    Preferences,         // the user's
+    ApplicationSupport,  // the machine's, as far as an extension can tell
+};
+
+// Empty when the folder has not been named or does not exist.
+std::string FindFolder(FolderType type);
+// The program that hosts the extensions says where the folders are.
+void SetFolder(FolderType type, const std::string& path);
