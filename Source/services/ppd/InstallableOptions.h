@@ -1,0 +1,37 @@
+// Which finisher, punch and trimmer the printer has, and so which features the panels may offer.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/foundation/CFBundle.h"
+#include "services/ppd/PPD.h"
+
+// The option that names the finisher.
+constexpr char kFinisherOption[] = "Option1";
+
+// A feature is installed when one of its rows is.
+struct _InstalledFeatureMap {
+    const char* feature;
+    const char* option;  // NULL: always installed
+    const char* choice;
+    const char* labelKey = nullptr;
+    SInt32 ticketValue = 0;
+};
+using InstalledFeatureMap = std::span<const _InstalledFeatureMap>;
+
+extern const InstalledFeatureMap InstalledFeatures;
+
+// True when any option was recorded. Does nothing until the options loaded before are unloaded.
+bool LoadInstallableOptions(PPDRef ppd, InstalledFeatureMap features);
+void UnloadInstallableOptions();
+
+// The keyword of the option's marked choice.
+std::optional<std::string> getInstallableOptionValue(std::string_view option);
+
+bool getInstalledFeature(std::string_view feature);
+std::optional<SInt32> getInstallableOptionTicketValue(std::string_view feature);
+std::optional<std::string> CopyLocalizedStringForInstalledFeatureFromPlugin(std::string_view feature,
+                                                                            CFBundleRef bundle);

@@ -1,0 +1,57 @@
+// Combo boxes that offer a few presets and then what the user typed in earlier dialogs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/foundation/CFCharacterSet.h"
+#include "services/settings/SettingMap.h"
+#include "services/ticket/Values.h"
+
+enum OComboBoxKind : SInt32 { kOComboBoxNumber = 1, kOComboBoxText };
+
+constexpr OSStatus kOComboBoxEmptyErr = 1000;
+
+struct _OComboBoxOptions {
+    OComboBoxKind kind = kOComboBoxText;
+    CFBundleRef bundle = nullptr;
+    SettingMap presets = {};
+    std::string historyKey = {};        // empty: no history
+    SInt32 maximumHistoryEntries = 10;  // 0: unlimited
+    SInt32 minimumLength = 0;
+    SInt32 maximumLength = 255;
+    Ref<CFCharacterSetRef> allowedCharacters = {};  // NULL: any
+    SInt32 minimumValue = 0;                        // of a number
+    SInt32 maximumValue = 0;
+};
+
+OSStatus OComboBoxInitializeWithMapAndHistory(ControlRef box, const _OComboBoxOptions* options);
+// A preset or a number as a CFNumber, any other text as a CFString.
+OSStatus OComboBoxCopyValue(ControlRef box, Ref<CFTypeRef>* value);
+OSStatus OComboBoxSetValue(ControlRef box, CFTypeRef value);
+// With `save`, a new text enters the history.
+OSStatus OComboBoxFinalize(ControlRef box, bool save);
+
+// How a dialog uses such a box: it is finalised, without saving, when this goes.
+class HistoryComboBox {
+public:
+    HistoryComboBox(ControlRef box, const _OComboBoxOptions& options);
+    HistoryComboBox(const HistoryComboBox&) = delete;
+    HistoryComboBox& operator=(const HistoryComboBox&) = delete;
+    ~HistoryComboBox();
+
+    ControlRef control() const { return box; }
+
+    // Nothing when the box is empty or shows a preset.
+    std::optional<std::string> text() const;
+    std::optional<SInt32> preset() const;
+
+    // A text, or the ticket value of a preset.
+    void setValue(const Value& value) const;
+
+    // After OK, and after the value has been read: the box is of no use afterwards.
+    void saveHistory();
+
+private:
+    ControlRef box;
+};
