@@ -1,0 +1,1 @@
+"""One module a topic. Each has `pictures()`, which yields its pictures."""
