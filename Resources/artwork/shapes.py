@@ -2,7 +2,7 @@
 
 import math
 
-from canvas import STROKE
+from canvas import OUTLINE, STROKE
 from geometry import Box, Panel, polar
 from palette import ACCENT, INK, PRINT, SHADE, WHITE
 
@@ -83,7 +83,7 @@ def printer(canvas, box=Box(7, 9, 56, 54)):
     canvas.box(part(0, 0.3, 1, 0.8), SHADE, radius=box.width / 12)
     canvas.disc(box.at(0.85, 0.44), max(1, box.width / 24), ACCENT)
     canvas.box(part(0.2, 0.6, 0.8, 1), WHITE)
-    canvas.line([part(0.12, 0.6, 0, 0)[:2], part(0.88, 0.6, 0, 0)[:2]], INK, 1)
+    canvas.line(part(0.12, 0.6, 0.88, 0.6).corners[:2], INK, OUTLINE)
 
 
 def left_to_printer(canvas, draw, *arguments):

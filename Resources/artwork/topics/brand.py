@@ -1,5 +1,6 @@
 """The background of the About box. White text goes over everything below the wordmark."""
 
+from canvas import OUTLINE
 from geometry import Box
 from palette import ACCENT, ACCENT_TINT, INK, NIGHT, WHITE
 from picture import Picture
@@ -13,7 +14,7 @@ def about(canvas):
     for depth, fill in ((2, ACCENT), (1, ACCENT_TINT), (0, WHITE)):
         canvas.box(Box(MARGIN, 41, MARGIN + 30, 80).moved(depth * 8, depth * -6), fill, NIGHT, 3)
     canvas.text((150, 56), "Orvel", 50, WHITE)
-    canvas.line([(MARGIN, 104), (WIDTH - MARGIN, 104)], INK, 1)
+    canvas.line([(MARGIN, 104), (WIDTH - MARGIN, 104)], INK, OUTLINE)
 
 
 def pictures():

@@ -1,6 +1,7 @@
 """Staples, holes and bindings as layers over a portrait sheet, and the ways of stacking sets."""
 
 import glyphs
+from canvas import OUTLINE
 from geometry import Box, Panel
 from palette import ACCENT, ACCENT_TINT, PRINT, SHADE, WHITE
 from picture import Picture
@@ -16,13 +17,13 @@ CORNERS = {"TLTR": (0, 0), "BLTL": (0, 1), "TRBR": (1, 0), "BRBL": (1, 1)}
 
 # Places along an edge, as fractions of its length.
 STAPLES = {"CtSt": (0.5,), "2St": (0.27, 0.73), "4St": (0.14, 0.38, 0.62, 0.86)}
-HOLES = {"2Hp": (0.37, 0.63), "3Hp": (0.21, 0.5, 0.79), "4Hp": (0.215, 0.405, 0.595, 0.785)}
+HOLES = {"2Hp": (0.37, 0.63), "3Hp": (0.26, 0.5, 0.74), "4Hp": (0.26, 0.42, 0.58, 0.74)}
 
 # In pixels of the standard sheet. Staples stay outside the holes, since both can share an edge.
 STAPLE_INSET = 3
-STAPLE_LENGTH = 7
-STAPLE_WEIGHT = 2.6
-HOLE_INSET = 7.5
+STAPLE_LENGTH = 6
+STAPLE_WEIGHT = 3
+HOLE_INSET = 8
 HOLE_RADIUS = 2.4
 PRINT_INSET = 13
 
@@ -48,7 +49,7 @@ def corner_staple(canvas, sheet, corner):
     scale = scale_of(sheet)
     x, y = sheet.at(*corner)
     dx, dy = ((1 - 2 * side) * scale for side in corner)
-    canvas.line([(x + 3 * dx, y + 7.5 * dy), (x + 7.5 * dx, y + 3 * dy)], ACCENT, STAPLE_WEIGHT * scale**0.5)
+    canvas.line([(x + 3 * dx, y + 7 * dy), (x + 7 * dx, y + 3 * dy)], ACCENT, STAPLE_WEIGHT * scale**0.5)
 
 
 def edge_staples(canvas, sheet, edge, places):
@@ -73,10 +74,10 @@ def binding(canvas, edge):
     canvas.box(Box(x - 3, SHEET.top, x + 3, SHEET.bottom), ACCENT, None)
 
 
-def creases(canvas, glyph):
+def creases(canvas, letter):
     for down in (1 / 3, 2 / 3):
         canvas.dashes([SHEET.at(0.05, down), SHEET.at(0.97, down)], ACCENT)
-    badge(canvas, glyph)
+    badge(canvas, letter)
 
 
 def z_folded(canvas, sheet, bound_edge):
@@ -86,8 +87,8 @@ def z_folded(canvas, sheet, bound_edge):
         return sheet.at(across if bound_edge == LEFT else 1 - across, down)
 
     canvas.box(sheet, WHITE)
-    canvas.polygon(Panel(top(1, 0), top(0.45, 0.07), sheet.height).corners, ACCENT_TINT)
-    flap = Panel(top(0.45, 0.07), top(1.16, 0.11), sheet.height)
+    canvas.polygon(Panel(top(1, 0), top(0.45, 0.06), sheet.height).corners, ACCENT_TINT)
+    flap = Panel(top(0.45, 0.06), top(1.16, 0.085), sheet.height)
     canvas.polygon(flap.corners, WHITE)
     panel_print(canvas, flap, PRINT, round(6 * scale_of(sheet) ** 0.5))
     canvas.line([top(1, 0), flap.start, flap.end], ACCENT)
@@ -109,9 +110,9 @@ def stacks(canvas, shifts):
     """Two sets of two subsets seen from the side, each subset pushed aside by its shift."""
     for index, shift in enumerate(shifts):
         left = 14 + shift - max(shifts) // 2
-        box = Box(left, 0, left + 35, 8).moved(0, 11 + index * 11)
+        box = Box(left, 11, left + 35, 19).moved(0, index * 11)
         canvas.box(box, WHITE if index < 2 else ACCENT_TINT)
-        canvas.line([box.at(0.04, 0.5), box.at(0.96, 0.5)], PRINT, 1)
+        canvas.line([box.at(0.04, 0.5), box.at(0.96, 0.5)], PRINT, OUTLINE)
 
 
 OFFSETS = {
@@ -153,8 +154,8 @@ def pictures():
     for edge in (LEFT, RIGHT):
         yield Picture(f"CoilPunch_{edge}.gif", coil_holes, edge, over=WHITE)
         yield Picture(f"ProductionFinishing_Bnd_{edge}.gif", binding, edge, over=WHITE)
-    yield Picture("ProductionFinishing_C_Fold.gif", creases, glyphs.C_FOLD, over=WHITE)
-    yield Picture("ProductionFinishing_Z_Fold.gif", creases, glyphs.Z_FOLD, over=WHITE)
+    yield Picture("ProductionFinishing_C_Fold.gif", creases, "C", over=WHITE)
+    yield Picture("ProductionFinishing_Z_Fold.gif", creases, "Z", over=WHITE)
     yield Picture("ProductionFinishing_Custom.gif", badged_page, glyphs.SLIDERS)
     yield Picture("ProductionFinishing_Slip_Sheets.gif", slip_sheets)
 

@@ -1,4 +1,4 @@
-"""Folds of a single sheet. They keep to 52 pixels of height, since the fold dialog's rows are 54 apart."""
+"""Folds of a single sheet. They keep to the middle 54 pixels, the height of a row in the fold dialog."""
 
 from picture import Picture
 from shapes import folded_sheet
@@ -6,23 +6,23 @@ from shapes import folded_sheet
 HEIGHT = 37
 
 # The top edge of the folded sheet, seen from above and in front.
-VALLEY = [(8, 18), (31.5, 8), (55, 18)]
-RIDGE = [(8, 8), (31.5, 18), (55, 8)]
-C_OPEN = [(5, 19), (17, 8), (46, 8), (39, 19)]
-C_CLOSED = [(42, 20), (11, 8), (52, 8), (28, 13)]
-Z_OPEN = [(5, 8), (33, 8), (34, 17), (58, 19)]
-Z_CLOSED = [(8, 7), (44, 9), (20, 17), (55, 19)]
+HALF_OPEN = [(9, 18), (32, 8), (55, 18)]
+HALF_CLOSED = [(44, 20), (14, 11), (51, 7)]
+C_OPEN = [(17, 20), (8, 8), (55, 8), (46, 20)]
+C_CLOSED = [(38, 20), (9, 8), (54, 8), (34, 14)]
+Z_INWARD = [(4, 18), (25, 8), (39, 18), (59, 8)]
+Z_OUTWARD = [(4, 8), (24, 18), (38, 8), (59, 18)]
 
 # The top edge and the panels that show print.
 FOLDS = {
-    "ProductionFinishing_BiFold_Inside": (VALLEY, (0, 1)),
-    "ProductionFinishing_BiFold_Outside": (RIDGE, (0, 1)),
+    "ProductionFinishing_BiFold_Inside": (HALF_OPEN, (0, 1)),
+    "ProductionFinishing_BiFold_Outside": (HALF_CLOSED, (0,)),
     "ProductionFinishing_CTri-Fold_Inside": (C_OPEN, (1,)),
     "ProductionFinishing_CTri-Fold_Outside": (C_CLOSED, (0,)),
-    "ProductionFinishing_ZFold_Inside": (Z_OPEN, (0,)),
-    "ProductionFinishing_ZFold_Outside": (Z_CLOSED, (2,)),
-    "C_Fold": (C_CLOSED, ()),
-    "Z_Fold": (Z_CLOSED, ()),
+    "ProductionFinishing_ZFold_Inside": (Z_INWARD, (0, 1)),
+    "ProductionFinishing_ZFold_Outside": (Z_OUTWARD, (0,)),
+    "C_Fold": (C_CLOSED, (0,)),
+    "Z_Fold": (Z_OUTWARD, (0,)),
 }
 
 

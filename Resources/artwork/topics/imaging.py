@@ -24,7 +24,7 @@ INVERSIONS = {
 }
 
 
-def resolution(canvas, dot, colour=ACCENT):
+def dotted_curve(canvas, dot, colour):
     """A quarter of a disc, built from square dots."""
     canvas.box(TILE, WHITE)
     area = TILE.inset(4)
@@ -32,6 +32,11 @@ def resolution(canvas, dot, colour=ACCENT):
         length = round(math.sqrt(TILE_PIXELS**2 - (rise + dot / 2) ** 2) / dot) * dot
         bottom = area.bottom - rise
         canvas.box(Box(area.left, bottom - dot + 1, area.left + length - 1, bottom), colour, None, 0)
+
+
+def resolution(canvas, dpi):
+    dotted_curve(canvas, RESOLUTIONS[dpi], ACCENT)
+    canvas.text((29, 44), str(dpi), 13, WHITE)
 
 
 def halftone(canvas, colour=ACCENT):
@@ -60,9 +65,9 @@ def shift_axis(canvas, ends):
 
 
 def pictures():
-    for dpi, dot in RESOLUTIONS.items():
-        yield Picture(f"ImageOptions_Resolution_{dpi}.gif", resolution, dot)
-    yield Picture("ImageOptions_AntiAliasing_PrnDef.gif", left_to_printer, resolution, RESOLUTIONS[600], PRINT)
+    for dpi in RESOLUTIONS:
+        yield Picture(f"ImageOptions_Resolution_{dpi}.gif", resolution, dpi)
+    yield Picture("ImageOptions_AntiAliasing_PrnDef.gif", left_to_printer, dotted_curve, RESOLUTIONS[600], PRINT)
     yield Picture("ImageOptions_Halftone.gif", halftone)
     yield Picture("ImageOptions_Halftone_PrnDef.gif", left_to_printer, halftone, PRINT)
     for name, arguments in INVERSIONS.items():

@@ -51,6 +51,7 @@ def small_file(canvas):
 
 def one_sided(canvas):
     canvas.box(SHEET, WHITE)
+    canvas.line([(20, 12.5), (43, 12.5)], ACCENT)
     canvas.text(SHEET.centre, "1", 24, INK)
 
 
@@ -66,8 +67,9 @@ def two_sided(canvas, flip):
         arrow(canvas, arc((31.5, 25), 17, 215, 320))
     else:
         arrow(canvas, [(22, 16), *arc((29, 12), 7, 180, 360)[:-2], (36, 14)])
-    for box, down in ((front, 0.12), (back, 0.12 if flip is None else 0.88)):
-        canvas.line([box.at(0.2, down), box.at(0.8, down)], ACCENT)
+    head, foot = front.top + 4.5, front.bottom - 4.5
+    for box, y in ((front, head), (back, head if flip is None else foot)):
+        canvas.line([(box.left + 5, y), (box.right - 5, y)], ACCENT)
 
 
 def banner(canvas):

@@ -34,8 +34,8 @@ def full_cut_tab(canvas, colour):
 
 
 def pre_cut_tab(canvas, colour):
-    for top in (40, 23, 6):
-        tabbed(canvas, colour, top, top + 17)
+    for top, fill in ((40, SHADE), (23, SHADE), (6, colour)):
+        tabbed(canvas, fill, top, top + 17)
 
 
 def reloaded(canvas, colour):

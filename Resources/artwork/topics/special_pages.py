@@ -1,10 +1,10 @@
 """Covers, inserts and exception pages: a row of sheets in which the special ones are coloured."""
 
 import glyphs
-from geometry import Box, Panel
-from palette import ACCENT, ACCENT_TINT, WHITE
+from geometry import Box
+from palette import ACCENT, ACCENT_TINT, PRINT, WHITE
 from picture import Picture
-from shapes import badge, panel_print, print_lines
+from shapes import badge, print_lines
 
 BUTTON_SIZE = (32, 32)
 
@@ -40,7 +40,7 @@ def sheets(canvas, fills, front, step, raised=None):
 
 def document(canvas, fills):
     front = sheets(canvas, fills, Box(7, 18, 38, 58), (6, -4))
-    print_lines(canvas, front.inset(7), *([] if fills[0] == WHITE else [WHITE]))
+    print_lines(canvas, front.inset(7), PRINT if fills[0] == WHITE else WHITE)
 
 
 def insert(canvas, position):
@@ -57,10 +57,11 @@ def exception(canvas):
 
 def cover_printing(canvas, printed):
     """The cover's front and its back, side by side."""
-    for panel, is_printed in zip((Panel((4, 13), (29, 13), 36), Panel((34, 13), (59, 13), 36)), printed):
-        canvas.polygon(panel.corners, ACCENT_TINT)
+    front = Box(3, 14, 29, 49)
+    for side, fill, is_printed in zip((front, front.moved(31, 0)), (WHITE, ACCENT_TINT), printed):
+        canvas.box(side, fill)
         if is_printed:
-            panel_print(canvas, Panel(panel.at(0, 0.5 / 36), panel.at(1, 0.5 / 36), 33.3), ACCENT)
+            print_lines(canvas, side.inset(6), ACCENT)
 
 
 def add_button(canvas, name):
