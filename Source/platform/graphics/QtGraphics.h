@@ -1,0 +1,15 @@
+// Private to the layer: the Qt objects behind images and drawing contexts.
+#pragma once
+
+#include <QImage>
+
+#include "platform/graphics/CGContext.h"
+
+class QPainter;
+
+struct CGContext {
+    QPainter& painter;
+};
+
+// A null image for NULL.
+QImage ToQImage(CGImageRef image);

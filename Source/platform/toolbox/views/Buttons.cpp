@@ -1,0 +1,88 @@
+// Push buttons, check boxes and radio buttons.
+#include <QCheckBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/toolbox/views/ButtonView.h"
+
+namespace toolbox {
+
+ButtonView::ButtonView(Control& owner, QAbstractButton* button) : ViewOf(owner, button)
+{
+    // A click leaves the focus in the field, so that OK still finds what was typed there.
+    shown.setFocusPolicy(Qt::TabFocus);
+    whenUser(&shown, &QAbstractButton::clicked, [this] {
+        takeValue();
+        control.click();
+    });
+}
+
+void ButtonView::setText(const QString& text)
+{
+    title = text;
+    shown.setText(WithoutMnemonics(text));
+}
+
+namespace {
+
+class PushButtonView final : public ButtonView {
+public:
+    explicit PushButtonView(Control& owner) : ButtonView(owner, new QPushButton) {}
+
+    QSize bestSize() const override
+    {
+        constexpr int kNarrowest = 84;
+        constexpr int kPadding = 24;
+        return {std::max(kNarrowest, shown.fontMetrics().horizontalAdvance(text()) + kPadding), shown.height()};
+    }
+};
+
+class HelpButton final : public QAbstractButton {
+public:
+    HelpButton() { setAccessibleName("Help"); }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(palette().color(hasFocus() ? QPalette::Highlight : QPalette::Dark));
+        painter.setBrush(palette().color(isDown() ? QPalette::Midlight : QPalette::Light));
+        painter.drawEllipse(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        painter.drawText(rect(), Qt::AlignCenter, "?");
+    }
+};
+
+class ToggleView final : public ButtonView {
+public:
+    ToggleView(Control& owner, QAbstractButton* button) : ButtonView(owner, button) { shown.setAutoExclusive(false); }
+
+    void showValue() override { shown.setChecked(control.value() != 0); }
+
+private:
+    void takeValue() override { control.setValue(control.kind() == ControlKind::RadioButton || shown.isChecked()); }
+};
+
+}  // namespace
+
+std::unique_ptr<View> CreateButtonView(Control& control)
+{
+    switch (control.kind()) {
+    case ControlKind::HelpButton:
+        return std::make_unique<ButtonView>(control, new HelpButton);
+    case ControlKind::CheckBox:
+        return std::make_unique<ToggleView>(control, new QCheckBox);
+    case ControlKind::RadioButton:
+        return std::make_unique<ToggleView>(control, new QRadioButton);
+    default:
+        return std::make_unique<PushButtonView>(control);
+    }
+}
+
+}  // namespace toolbox
