@@ -1,0 +1,108 @@
+// What each item of a stock menu does to the stock.
+#include "platform/toolbox/Menus.h"
+#include "stock/StockMaps.h"
+#include "stock/menu/StockMenu.h"
+
+namespace {
+
+using MenuData = _StockMenuCommandEventHandlerData;
+
+// Each of these answers whether the choice was taken. One that needs a dialog is not, unless that ends with OK.
+
+bool ChooseSize(MenuData& data, SInt32 size)
+{
+    data.stock->setSource(kUnset);
+    data.stock->clearCustomName();
+    if (size == kStockSizeCustom)
+        return false;
+    data.stock->setSize(size);
+    return true;
+}
+
+bool ChooseColor(MenuData& data, SInt32 color)
+{
+    data.stock->setSource(kUnset);
+    if (color == kStockColorCustom)
+        return false;
+    data.stock->setCustomColor({});
+    data.stock->setColor(color);
+    data.stock->clearCustomName();
+    return true;
+}
+
+bool ChooseType(MenuData& data, SInt32 type)
+{
+    data.stock->setSource(kUnset);
+    if (type == kStockTypeOrdered || type == kStockTypeCustom || type == kStockTypePreCutTab)
+        return false;
+    data.stock->setType(type);
+    data.stock->clearCustomName();
+    return true;
+}
+
+bool ChooseWeight(MenuData& data, SInt32 weight)
+{
+    if (weight == kStockWeightCustom)
+        return false;
+    data.stock->setWeight(weight);
+    return true;
+}
+
+bool ChooseDescription(MenuData& data, MenuItemIndex item)
+{
+    if (item == kCustomDescriptionItem)
+        return false;
+    data.stock->setDescription({});
+    data.stock->clearCustomName();
+    return true;
+}
+
+bool ChooseAttribute(MenuData& data, void (Stock::*set)(SInt32), SInt32 value)
+{
+    (data.stock->*set)(value);
+    data.stock->clearCustomName();
+    return true;
+}
+
+bool CarryOut(const HICommand& command, MenuData& data)
+{
+    const SInt32 value = GetMenuItem(command.menu, command.menuItem).refCon;
+    switch (command.commandID) {
+    case kCommandStockSize:
+        return ChooseSize(data, value);
+    case kCommandStockColor:
+        return ChooseColor(data, value);
+    case kCommandStockType:
+        return ChooseType(data, value);
+    case kCommandStockWeight:
+        return ChooseWeight(data, value);
+    case kCommandStockDescription:
+        return ChooseDescription(data, command.menuItem);
+    case kCommandStockSidesCoated:
+        return ChooseAttribute(data, &Stock::setSidesCoated, value);
+    case kCommandStockCoatingType:
+        return ChooseAttribute(data, &Stock::setCoatingType, value);
+    case kCommandStockPunched:
+        return ChooseAttribute(data, &Stock::setPunched, value);
+    case kCommandStockSource:
+        data.stock->setSource(value);
+        return true;
+    case kCommandStockDefault:
+        DefaultStock(data.stock, data.jobContext);
+        return true;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+OSStatus StockMenuCommandEventHandler(const Event& event, _StockMenuCommandEventHandlerData& data)
+{
+    if (event.type != kEventCommandProcess || !data.stock)
+        return eventNotHandledErr;
+
+    const bool taken = CarryOut(event.command, data);
+    ShowStock(data);
+    return taken ? eventNotHandledErr : noErr;
+}
