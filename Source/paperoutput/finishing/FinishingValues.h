@@ -81,3 +81,6 @@ enum TrimUnits : SInt32 { kTrimInches = 67, kTrimMillimeters };
 enum Offset : SInt32 { kOffsetPrinterDefault = 1, kOffsetNone, kOffsetSets, kOffsetSubsets, kOffsetSetsAndSubsets };
 
 enum SlipSheet : SInt32 { kSlipSheetsOff = 0, kSlipSheetsOn = 2 };
+
+// A dialog's answer when its finisher cannot take the paper of the page format.
+constexpr OSStatus kPaperRefusedErr = 0x3f3f3f3f;
