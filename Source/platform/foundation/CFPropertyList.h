@@ -6,6 +6,9 @@
 
 #include "platform/foundation/CFBase.h"
 
+// The most values that may lie inside one another.
+constexpr size_t kDeepestPropertyList = 128;
+
 // NULL, with the reason in `error`, for anything but a whole, well-typed property list of sane depth.
 CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error = nullptr);
 

@@ -1,4 +1,5 @@
-// Formats in the manner of the string tables: "%@" takes any argument, and "%d", "%ld", "%3.2f" and "%%" are printf's.
+// Formats in the manner of the string tables: "%@" takes any argument, and "%d", "%ld", "%02X", "%03o", "%3.2f" and
+// "%%" are as in printf.
 #pragma once
 
 #include <concepts>

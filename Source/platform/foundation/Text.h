@@ -6,6 +6,8 @@
 
 #include "platform/Types.h"
 
+bool IsASCII(std::string_view text);
+
 // Bytes that are not UTF-8 become U+FFFD.
 std::u32string DecodeUTF8(std::string_view text);
 std::string EncodeUTF8(std::u32string_view characters);

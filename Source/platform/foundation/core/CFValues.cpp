@@ -1,0 +1,90 @@
+#include "platform/foundation/CFValues.h"
+
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/foundation/Text.h"
+#include "platform/foundation/core/Holder.h"
+
+using String = Holder<CFTypeID::String, std::string>;
+using Number = Holder<CFTypeID::Number, std::variant<SInt64, double>>;
+using Boolean = Holder<CFTypeID::Boolean, bool>;
+using Data = Holder<CFTypeID::Data, std::vector<UInt8>>;
+using Date = Holder<CFTypeID::Date, SInt64>;
+
+CFStringRef CFStringCreate(std::string_view utf8)
+{
+    return new String(IsASCII(utf8) ? std::string(utf8) : EncodeUTF8(DecodeUTF8(utf8)));
+}
+
+std::string_view CFStringGetUTF8(CFStringRef string)
+{
+    return String::Of(string);
+}
+
+CFNumberRef CFNumberCreateWithInteger(SInt64 value)
+{
+    return new Number(value);
+}
+
+CFNumberRef CFNumberCreateWithReal(double value)
+{
+    return new Number(value);
+}
+
+bool CFNumberIsFloatType(CFNumberRef number)
+{
+    return std::holds_alternative<double>(Number::Of(number));
+}
+
+std::optional<SInt64> CFNumberGetInteger(CFNumberRef number)
+{
+    if (!number)
+        return std::nullopt;
+    if (!CFNumberIsFloatType(number))
+        return std::get<SInt64>(Number::Of(number));
+
+    const double real = std::get<double>(Number::Of(number));
+    const bool fits = real == std::trunc(real) && real >= -0x1p63 && real < 0x1p63;
+    return fits ? std::optional(static_cast<SInt64>(real)) : std::nullopt;
+}
+
+std::optional<double> CFNumberGetReal(CFNumberRef number)
+{
+    if (!number)
+        return std::nullopt;
+    return std::visit([](auto value) { return static_cast<double>(value); }, Number::Of(number));
+}
+
+CFBooleanRef CFBooleanGet(bool value)
+{
+    static const CFBooleanRef kBooleans[] = {new Boolean(false), new Boolean(true)};
+    return kBooleans[value];
+}
+
+bool CFBooleanGetValue(CFBooleanRef boolean)
+{
+    return Boolean::Of(boolean);
+}
+
+CFDataRef CFDataCreate(std::span<const UInt8> bytes)
+{
+    return new Data({bytes.begin(), bytes.end()});
+}
+
+std::span<const UInt8> CFDataGetBytes(CFDataRef data)
+{
+    return Data::Of(data);
+}
+
+CFDateRef CFDateCreate(SInt64 seconds)
+{
+    return new Date(seconds);
+}
+
+SInt64 CFDateGetSeconds(CFDateRef date)
+{
+    return Date::Of(date);
+}

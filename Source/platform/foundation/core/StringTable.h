@@ -1,0 +1,11 @@
+// Private to the layer: a .strings file, whose lines read "key" = "text";
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+using StringTable = std::map<std::string, std::string, std::less<>>;
+
+// With C's comments and backslash escapes. An entry that is malformed is skipped.
+StringTable ParseStringTable(std::string_view text);

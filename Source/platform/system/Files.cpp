@@ -1,0 +1,152 @@
+#include "platform/system/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::map<FolderType, std::string> gFolders;
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::string& path, int flags, mode_t mode = 0)
+        : descriptor(open(path.c_str(), flags | O_CLOEXEC, mode))
+    {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (*this)
+            close(descriptor);
+    }
+
+    explicit operator bool() const { return descriptor >= 0; }
+
+    // Both leave the reason for a failure in errno.
+    bool writeAll(std::string_view contents) const
+    {
+        while (!contents.empty()) {
+            const ssize_t count = write(descriptor, contents.data(), contents.size());
+            if (count < 0 && errno != EINTR)
+                return false;
+            contents.remove_prefix(std::max<ssize_t>(count, 0));
+        }
+        return true;
+    }
+
+    bool readAll(std::string* contents) const
+    {
+        char block[65536];
+        for (ssize_t count; (count = read(descriptor, block, sizeof block)) != 0;) {
+            if (count < 0 && errno != EINTR)
+                return false;
+            contents->append(block, std::max<ssize_t>(count, 0));
+        }
+        return true;
+    }
+
+    const int descriptor;
+};
+
+// Also to a file that does not exist yet.
+fs::path FollowLinks(fs::path path)
+{
+    constexpr int kLongestChain = 40;
+    std::error_code ignored;
+    for (int links = 0; links < kLongestChain && fs::is_symlink(path, ignored); ++links)
+        path = path.parent_path() / fs::read_symlink(path, ignored);
+    return path;
+}
+
+std::error_code WriteBesideAndRename(const fs::path& target, std::string_view contents, std::optional<mode_t> mode)
+{
+    const fs::path draft = target.parent_path() / (".draft-" + std::to_string(std::random_device()()));
+    const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, mode.value_or(0666));
+    if (!file)
+        return LastError();
+    if (file.writeAll(contents) && (!mode || fchmod(file.descriptor, *mode) == 0) && fsync(file.descriptor) == 0 &&
+        rename(draft.c_str(), target.c_str()) == 0)
+        return {};
+
+    const std::error_code error = LastError();
+    unlink(draft.c_str());
+    return error;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, std::error_code* error)
+{
+    std::string contents;
+    const OpenFile file(path, O_RDONLY);
+    if (file && file.readAll(&contents))
+        return contents;
+    if (error)
+        *error = LastError();
+    return std::nullopt;
+}
+
+std::error_code ReplaceFile(const std::string& path, std::string_view contents, FileAccess access)
+{
+    struct stat earlier;
+    const bool exists = stat(path.c_str(), &earlier) == 0;
+    if (exists && !S_ISREG(earlier.st_mode)) {
+        const OpenFile device(path, O_WRONLY);
+        return device && device.writeAll(contents) ? std::error_code() : LastError();
+    }
+
+    std::optional<mode_t> mode;
+    if (access == FileAccess::OwnerOnly)
+        mode = S_IRUSR | S_IWUSR;
+    else if (exists)
+        mode = earlier.st_mode & ACCESSPERMS;
+    return WriteBesideAndRename(FollowLinks(path), contents, mode);
+}
+
+std::error_code CreateFolder(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return error;
+}
+
+std::vector<std::string> ListFilesRecursively(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (std::error_code ignored; entry->is_regular_file(ignored))
+            paths.push_back(entry->path());
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::string_view LastPathComponent(std::string_view path)
+{
+    return path.substr(path.rfind('/') + 1);
+}
+
+std::string FindFolder(FolderType type)
+{
+    std::error_code ignored;
+    return fs::is_directory(gFolders[type], ignored) ? gFolders[type] : "";
+}
+
+void SetFolder(FolderType type, const std::string& path)
+{
+    gFolders[type] = path;
+}
