@@ -1,0 +1,39 @@
+// print-dialog: shows the print dialog and hands on the ticket.
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/PrintDialog.h"
+#include "platform/toolbox/Application.h"
+
+namespace {
+
+constexpr char kUsage[] = R"(Usage: print-dialog [options]
+Shows the print dialog with Orvel's extensions. Print writes the job's ticket; nothing is spooled.
+
+%s
+Exit status: 0 printed, 1 cancelled, 2 an error.
+)";
+
+int Run(const Options& options)
+{
+    if (options.help) {
+        std::printf(kUsage, DescribeOptions().c_str());
+        return EXIT_SUCCESS;
+    }
+    if (!options.operands.empty())
+        throw HostError(options.operands.front(), "not an option (--help lists them)");
+
+    const PrintJob job(options);
+    if (!Application::HasDisplay())
+        throw HostError("DISPLAY", "is not set, so there is no display to show the dialog on");
+    const Application application(Application::Screen::Real);
+    return RunPrintDialog(job, options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return RunReportingErrors([&] { return Run(ParseOptions({argv + 1, argv + argc})); });
+}
