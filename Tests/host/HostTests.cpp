@@ -1,0 +1,116 @@
+// The print dialog's command line and files.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "host/Installation.h"
+#include "platform/printing/PMTicket.h"
+#include "support/Scenario.h"
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+namespace {
+
+void ExpectOneLineOfError(const Outcome& outcome, const std::string& text)
+{
+    EXPECT_EQ(outcome.status, 2) << text;
+    EXPECT_THAT(outcome.err, HasSubstr(text));
+    EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+    EXPECT_EQ(outcome.out, "");
+}
+
+TEST(Host, NamesWhatIsWrongInOneLine)
+{
+    const TemporaryFolder folder;
+    const std::string junk = folder.write("junk", "neither a PPD\nnor a property list\n");
+    const std::string array = folder.write("array", "<plist version=\"1.0\"><array/></plist>");
+    const std::string choices =
+        folder.write("choices", "<plist version=\"1.0\"><dict><key>PPDChoices</key><true/></dict></plist>");
+    const struct {
+        std::vector<std::string> options;
+        std::string text;
+    } cases[] = {
+        {{"--colour"}, "--colour: no such option"},
+        {{"stray"}, "stray: not an option"},
+        {{"--paper"}, "--paper: needs a value"},
+        {{"--paper=a4"}, "--paper: \"a4\" is not one of na-letter, "},
+        {{"--pane", "layout"}, "--pane: \"layout\""},
+        {{"--system-version", "11"}, "--system-version: \"11\""},
+        {{"--ppd", "/missing.ppd"}, "/missing.ppd: No such file"},
+        {{"--ppd", junk}, junk + ": not a valid PPD"},
+        {{"--settings", "/missing"}, "/missing: No such file"},
+        {{"--settings", junk}, junk + ": not a property list"},
+        {{"--settings", array}, array + ": not a ticket"},
+        {{"--settings", choices}, "PPDChoices is no dictionary"},
+        {{"--home", junk}, junk + "/Preferences: "},
+        {{"--printer", "nowhere"}, "--printer nowhere: no such queue"},
+        {{"--printer", "a", "--ppd", junk}, "--printer: cannot be combined"},
+        {{}, "no display"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> command = {kPrintDialog, "--home", folder.path()};
+        command.insert(command.end(), c.options.begin(), c.options.end());
+        ExpectOneLineOfError(RunProgram(command, {"CUPS_SERVER=" + folder.path("no-server")}), c.text);
+    }
+    ExpectOneLineOfError(RunProgram({kPrintDialog, "--home", folder.path()}, {"DISPLAY=:4321"}), "display");
+    ExpectOneLineOfError(Scenario().withOptions({"--output", "/dev/full"}).attempt("print"), "/dev/full: No space");
+}
+
+TEST(Host, ReadsTheTicketThatItWrites)
+{
+    Scenario job;
+    job.withTicket(R"(<key>other</key><array><real>1.5</real></array>
+                      <key>PPDChoices</key><dict><key>Toner</key><string>Dark</string></dict>)");
+    job.run("print");
+    EXPECT_EQ(job.value(kPMJobNameKey), "Untitled");
+
+    job.withPrintedTicket().withOptions({"--job-name", "Minutes & notes"}).run("print");
+    Scenario later;
+    later.withTicket(job.ticket()).run("expect ticket PPDChoices/Toner Dark \n print");
+    EXPECT_EQ(later.value(kPMJobNameKey), "Minutes & notes");
+    EXPECT_EQ(later.value("other/1"), "1.5");
+}
+
+TEST(Host, KeepsTheTicketFileToItsOwnerAndLeavesItAloneOnCancel)
+{
+    using std::filesystem::perms;
+    Scenario job;
+    const std::string file = job.home.write("ticket", "old");
+    job.withOptions({"--output", file}).run("cancel");
+    EXPECT_EQ(job.home.read("ticket"), "old");
+
+    job.run("print");
+    EXPECT_TRUE(DictionaryFromFile(file));
+    EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST(Host, MakesItsFoldersUnderTheXDGHomesAndWritesToStandardOutput)
+{
+    const TemporaryFolder home;
+    const Outcome outcome =
+        RunProgram({kDialogDriver, home.write("steps", "show window \n key Return")},
+                   {"HOME=" + home.path(), "XDG_CONFIG_HOME=", "XDG_DATA_HOME=" + home.path("data")});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_THAT(outcome.out, HasSubstr(R"("kind":"print")"));
+    EXPECT_THAT(outcome.out, EndsWith("</plist>\n"));
+    EXPECT_TRUE(std::filesystem::is_directory(home.path(".config/orvel-print-dialog")));
+    EXPECT_TRUE(std::filesystem::is_directory(home.path("data/orvel-print-dialog")));
+}
+
+TEST(Host, AFailedStepIsNamedByItsLineAndPrintsNothing)
+{
+    Scenario job;
+    const Outcome& outcome = job.attempt("# first\n\nclick none:1\nprint");
+    EXPECT_EQ(outcome.status, 3);
+    EXPECT_THAT(outcome.err, HasSubstr("/steps:3: there is no none:1"));
+    EXPECT_FALSE(job.ticket());
+}
+
+TEST(SamplePrinter, PassesCupstestppd)
+{
+    const Outcome outcome = RunProgram({"cupstestppd", SamplePrinterPath()});
+    EXPECT_EQ(outcome.status, 0) << outcome.out;
+}
+
+}  // namespace
