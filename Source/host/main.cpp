@@ -33,6 +33,19 @@ int Run(const Options& options)
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// On a real display Qt connects to the session bus, for accessibility, and never frees that connection's buffer.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 int main(int argc, char** argv)
 {
     return RunReportingErrors([&] { return Run(ParseOptions({argv + 1, argv + argc})); });
