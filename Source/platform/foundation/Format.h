@@ -10,10 +10,13 @@
 
 #include "platform/foundation/CFValues.h"
 
+template <class Type>
+concept IntegerOrEnumerator = std::integral<Type> || std::is_enum_v<Type>;
+
 struct FormatArgument {
     FormatArgument(std::string_view text) : value(text) {}
     FormatArgument(CFStringRef text) : value(CFStringGetUTF8(text)) {}
-    FormatArgument(std::integral auto number) : value(static_cast<SInt64>(number)) {}
+    FormatArgument(IntegerOrEnumerator auto number) : value(static_cast<SInt64>(number)) {}
     FormatArgument(double number) : value(number) {}
 
     std::variant<std::string_view, SInt64, double> value;
