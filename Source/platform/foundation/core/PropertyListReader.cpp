@@ -23,7 +23,7 @@ std::string_view Trimmed(std::string_view text)
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text)
 {
-    text.remove_prefix(text.starts_with('+'));
+    text.remove_prefix(text.starts_with('+') && !text.starts_with("+-"));
     Number number;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
@@ -62,6 +62,20 @@ Ref<CFTypeRef> ParseLeaf(std::string_view element, const std::string& text)
     return nullptr;
 }
 
+// libxml2 reports a fault in the encoding on standard error, whatever handler its parser has.
+class Silence {
+public:
+    Silence() { xmlSetGenericErrorFunc(nullptr, Ignore); }
+    Silence(const Silence&) = delete;
+    ~Silence() { xmlSetGenericErrorFunc(context, handler); }
+
+private:
+    static void Ignore(void*, const char*, ...) {}
+
+    void* const context = xmlGenericErrorContext;
+    const xmlGenericErrorFunc handler = xmlGenericError;
+};
+
 class Reader {
 public:
     // NULL, with `error` set, when the text is no property list.
@@ -77,10 +91,12 @@ public:
             };
         events.entityDecl = [](void* self, auto...) { Of(self).fail("it declares entities"); };
         events.serror = [](void* self, auto* problem) {
+            const std::string_view message = problem->message ? problem->message : "it is not XML";
             if (problem->level >= XML_ERR_ERROR && Of(self).error.empty())
-                Of(self).error = Trimmed(problem->message ? problem->message : "it is not XML");
+                Of(self).error = message.substr(0, message.find('\n'));
         };
 
+        const Silence silence;
         parser = xmlCreatePushParserCtxt(&events, this, nullptr, 0, nullptr);
         xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_HUGE);
         for (size_t offset = 0; offset < xml.size() && error.empty(); offset += kChunkSize) {
