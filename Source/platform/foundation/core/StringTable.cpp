@@ -11,6 +11,12 @@ void SkipPast(std::string_view& text, std::string_view end)
     text.remove_prefix(position == text.npos ? text.size() : position + end.size());
 }
 
+char Unescaped(char letter)
+{
+    const size_t index = std::string_view("nrt").find(letter);
+    return index == std::string_view::npos ? letter : "\n\r\t"[index];
+}
+
 // From just after the opening quote.
 std::string TakeQuoted(std::string_view& text)
 {
@@ -21,8 +27,7 @@ std::string TakeQuoted(std::string_view& text)
             quoted += text[index];
             continue;
         }
-        const char escaped = text[++index];
-        quoted += escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+        quoted += Unescaped(text[++index]);
     }
     text.remove_prefix(std::min(index + 1, text.size()));
     return quoted;
@@ -40,7 +45,9 @@ StringTable ParseStringTable(std::string_view text)
         if (next == '"') {
             entry.push_back(TakeQuoted(text));
         } else if (next == '/') {
-            SkipPast(text, text.starts_with('*') ? "*/" : "\n");
+            const bool isBlock = text.starts_with('*');
+            text.remove_prefix(isBlock);
+            SkipPast(text, isBlock ? "*/" : "\n");
         } else if (next == ';') {
             if (entry.size() == 2)
                 table.insert_or_assign(std::move(entry[0]), std::move(entry[1]));

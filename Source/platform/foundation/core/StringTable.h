@@ -7,5 +7,5 @@
 
 using StringTable = std::map<std::string, std::string, std::less<>>;
 
-// With C's comments and backslash escapes. An entry that is malformed is skipped.
+// With C's comments and the escapes \n, \r, \t, \" and \\. An entry that is malformed is skipped.
 StringTable ParseStringTable(std::string_view text);
