@@ -168,7 +168,7 @@ SInt32 LeadingInteger(std::string_view text)
 {
     using Limits = std::numeric_limits<SInt32>;
     text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    if (text.starts_with('+'))
+    if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     SInt32 value = 0;
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
