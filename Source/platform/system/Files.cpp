@@ -103,6 +103,8 @@ std::error_code ReplaceFile(const std::string& path, std::string_view contents, 
 {
     struct stat earlier;
     const bool exists = stat(path.c_str(), &earlier) == 0;
+    if (!exists && errno != ENOENT)
+        return LastError();
     if (exists && !S_ISREG(earlier.st_mode)) {
         const OpenFile device(path, O_WRONLY);
         return device && device.writeAll(contents) ? std::error_code() : LastError();
