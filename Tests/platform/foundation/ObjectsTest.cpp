@@ -1,0 +1,110 @@
+// References, values and collections.
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "platform/foundation/CFCharacterSet.h"
+#include "platform/foundation/CFCollections.h"
+#include "platform/foundation/CFURL.h"
+#include "platform/foundation/CFUUID.h"
+#include "platform/foundation/CFValues.h"
+#include "support/Fixtures.h"
+
+namespace {
+
+struct Mortal final : CFTypeOf<CFTypeID::Other> {
+    explicit Mortal(bool* flag) : isDead(flag) {}
+    ~Mortal() override { *isDead = true; }
+
+    bool* const isDead;
+};
+
+TEST(Objects, LiveUntilTheirLastOwnerLetsGo)
+{
+    bool isDead = false;
+    Ref<CFTypeRef> first = Adopt(new Mortal(&isDead));
+    const auto dictionary = Adopt(CFDictionaryCreateMutable());
+    CFDictionarySetValue(dictionary, "key", first);
+    first = nullptr;
+    CFDictionarySetValue(dictionary, "key", CFDictionaryGetValue(dictionary, "key"));
+
+    auto copy = Adopt(CFDictionaryCreateMutableCopy(dictionary));
+    CFDictionaryRemoveValue(dictionary, "key");
+    EXPECT_FALSE(isDead);
+    copy = nullptr;
+    EXPECT_TRUE(isDead);
+}
+
+TEST(Objects, AreEqualByTheirContentsAtAnyDepth)
+{
+    const char* const different[] = {
+        "",
+        "<key>a</key><dict/>",
+        "<key>a</key><array/>",
+        "<key>b</key><array/>",
+        "<key>a</key><array><true/></array>",
+        "<key>a</key><array><false/></array>",
+        "<key>a</key><array><integer>1</integer></array>",
+        "<key>a</key><array><string>1</string></array>",
+        "<key>a</key><array><string>2</string></array>",
+    };
+    for (const char* one : different) {
+        for (const char* other : different)
+            EXPECT_EQ(CFEqual(DictionaryFromXML(one), DictionaryFromXML(other)), one == other) << one << ' ' << other;
+    }
+}
+
+TEST(Objects, OfAnotherTypeReadAsEmpty)
+{
+    const CFTypeRef other = CFBooleanGet(true);
+    EXPECT_EQ(CFStringGetUTF8(CFCast<CFStringRef>(other)), "");
+    EXPECT_EQ(CFNumberGetInteger(CFCast<CFNumberRef>(other)), std::nullopt);
+    EXPECT_EQ(CFNumberGetReal(CFCast<CFNumberRef>(other)), std::nullopt);
+    EXPECT_TRUE(CFDataGetBytes(CFCast<CFDataRef>(other)).empty());
+    EXPECT_TRUE(CFArrayGetValues(CFCast<CFArrayRef>(other)).empty());
+    EXPECT_EQ(CFDictionaryGetValue(CFCast<CFDictionaryRef>(other), "key"), nullptr);
+}
+
+TEST(Number, ARealIsAnIntegerOnlyWhenWholeAndInRange)
+{
+    const std::pair<double, std::optional<SInt64>> cases[] = {
+        {-3.0, -3}, {-0x1p63, INT64_MIN}, {0.5, {}}, {0x1p63, {}}, {HUGE_VAL, {}}, {NAN, {}},
+    };
+    for (const auto& [real, integer] : cases)
+        EXPECT_EQ(CFNumberGetInteger(Adopt(CFNumberCreateWithReal(real))), integer) << real;
+}
+
+TEST(CharacterSet, HoldsCharactersAndNotBytes)
+{
+    const auto set = Adopt(CFCharacterSetCreateWithCharactersInString("é"));
+    CFCharacterSetAddCharactersInRange(set, 'a', 'c');
+    CFCharacterSetRemoveCharactersInString(set, "b");
+    EXPECT_TRUE(CFCharacterSetContainsAll(set, "acé"));
+    for (const char* text : {"ab", "d", "\xC3"})
+        EXPECT_FALSE(CFCharacterSetContainsAll(set, text)) << text;
+}
+
+TEST(URL, CarriesAnyPath)
+{
+    const std::string path = "/Application Support/100%41 #?é\xFF";
+    const auto url = Adopt(CFURLCreateWithFileSystemPath(path));
+    EXPECT_EQ(CFURLGetString(url), "file:///Application%20Support/100%2541%20%23%3F%C3%A9%FF");
+    EXPECT_EQ(CFURLGetFileSystemPath(url), path);
+    EXPECT_EQ(CFURLGetFileSystemPath(Adopt(CFURLCreateWithString("ipp://printer/ipp"))), "");
+}
+
+TEST(UUID, HasOneTextForm)
+{
+    const auto uuid = Adopt(CFUUIDCreateFromString("bdb091f4-e57f-11d3-B5CC-0050E4603277"));
+    EXPECT_EQ(CFUUIDGetString(uuid), "BDB091F4-E57F-11D3-B5CC-0050E4603277");
+    EXPECT_EQ(CFUUIDGetUUIDBytes(uuid).front(), 0xBD);
+    EXPECT_TRUE(CFEqual(Adopt(CFUUIDCreateFromUUIDBytes(CFUUIDGetUUIDBytes(uuid))), uuid));
+    EXPECT_FALSE(CFEqual(Adopt(CFUUIDCreate()), Adopt(CFUUIDCreate())));
+
+    for (const char* text : {"", "BDB091F4", "{BDB091F4-E57F-11D3-B5CC-0050E4603277}",
+                             "BDB091F4-E57F-11D3-B5CC-0050E46032770", "GDB091F4-E57F-11D3-B5CC-0050E4603277"})
+        EXPECT_FALSE(Adopt(CFUUIDCreateFromString(text))) << text;
+}
+
+}  // namespace

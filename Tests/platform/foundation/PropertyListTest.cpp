@@ -1,0 +1,224 @@
+#include <gmock/gmock.h>
+
+#include <limits>
+
+#include "platform/foundation/CFCollections.h"
+#include "platform/foundation/CFPropertyList.h"
+#include "platform/foundation/CFURL.h"
+#include "platform/foundation/CFValues.h"
+#include "platform/foundation/Locale.h"
+#include "support/Fixtures.h"
+#include "support/Program.h"
+#include "support/TemporaryFolder.h"
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+namespace {
+
+Ref<CFTypeRef> Read(std::string_view xml, std::string* error = nullptr)
+{
+    return Adopt(CFPropertyListCreateFromXMLData(xml, error));
+}
+
+Ref<CFTypeRef> WrittenAndRead(CFTypeRef value)
+{
+    return Read(CFPropertyListCreateXMLData(value));
+}
+
+Ref<CFTypeRef> ArrayOf(CFTypeRef member)
+{
+    auto array = Adopt(CFArrayCreateMutable());
+    CFArrayAppendValue(array, member);
+    return array;
+}
+
+std::string NestedArrays(size_t depth)
+{
+    std::string xml = "<plist>";
+    for (const char* tag : {"<array>", "</array>"}) {
+        for (size_t level = 0; level < depth; ++level)
+            xml += tag;
+    }
+    return xml + "</plist>";
+}
+
+Ref<CFDictionaryRef> OneOfEachType()
+{
+    const UInt8 bytes[] = {0, 0xFF, '<'};
+    auto list = Adopt(CFDictionaryCreateMutable());
+    CFDictionarySetValue(list, "<&>", Adopt(CFStringCreate(" é\r\n]]>")));
+    CFDictionarySetValue(list, "array", ArrayOf(CFBooleanGet(true)));
+    CFDictionarySetValue(list, "data", Adopt(CFDataCreate(bytes)));
+    CFDictionarySetValue(list, "date", Adopt(CFDateCreate(1'000'000'000)));
+    CFDictionarySetValue(list, "dictionary", Adopt(CFDictionaryCreateMutable()));
+    CFDictionarySetValue(list, "integer", Adopt(CFNumberCreateWithInteger(-1234567)));
+    CFDictionarySetValue(list, "real", Adopt(CFNumberCreateWithReal(1280.627441)));
+    return list;
+}
+
+void ExpectRefusedSilently(const std::string& xml)
+{
+    SCOPED_TRACE(xml.substr(0, 200));
+    std::string error;
+    testing::internal::CaptureStderr();
+    const auto list = Read(xml, &error);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_FALSE(list);
+    EXPECT_NE(error, "");
+    EXPECT_EQ(error.find('\n'), error.npos) << error;
+}
+
+TEST(PropertyList, EveryTypeComesBackInAnyLocale)
+{
+    for (const char* locale : {"en_US", "de_DE"}) {
+        SetCurrentLocale(locale);
+        const std::string xml = CFPropertyListCreateXMLData(OneOfEachType());
+        EXPECT_THAT(xml, HasSubstr("<real>1280.627441</real>"));
+        EXPECT_TRUE(CFEqual(Read(xml), OneOfEachType())) << xml;
+    }
+}
+
+TEST(PropertyList, StringsComeBackExactly)
+{
+    const std::string cases[] = {
+        "",
+        " ",
+        "  both ends\t",
+        "\n",
+        "\r",
+        "a\r\nb\n\rc",
+        "&amp; &#13; <!-- \"'",
+        "日本語 😀",
+        "\u0085\u2028",
+        std::string(11'000'000, 'x'),  // beyond what libxml2 takes by default
+    };
+    for (const std::string& text : cases) {
+        const auto string = Adopt(CFStringCreate(text));
+        EXPECT_TRUE(CFEqual(WrittenAndRead(string), string)) << text.substr(0, 40);
+    }
+}
+
+TEST(PropertyList, NumbersKeepTheirTypeAndEveryDigit)
+{
+    using Integer = std::numeric_limits<SInt64>;
+    using Real = std::numeric_limits<double>;
+    for (const SInt64 value : {Integer::min(), SInt64{0}, Integer::max()}) {
+        const auto number = Adopt(CFNumberCreateWithInteger(value));
+        EXPECT_TRUE(CFEqual(WrittenAndRead(number), number)) << value;
+    }
+    for (const double value : {612.0, 0.1 + 0.2, -1e-7, Real::max(), Real::denorm_min(), -Real::infinity()}) {
+        const auto number = Adopt(CFNumberCreateWithReal(value));
+        EXPECT_TRUE(CFEqual(WrittenAndRead(number), number)) << value;
+    }
+}
+
+TEST(PropertyList, PythonReadsOursAndWeReadPythons)
+{
+    constexpr char kScript[] = R"(
+import datetime, plistlib, sys
+ours = plistlib.load(open(sys.argv[1], 'rb'))
+assert ours == {'<&>': ' \xe9\r\n]]>', 'array': [True], 'data': b'\0\xff<', 'dictionary': {}, 'integer': -1234567,
+                'date': datetime.datetime(2001, 9, 9, 1, 46, 40), 'real': 1280.627441}, ours
+del ours['<&>']  # plistlib does not write carriage returns
+plistlib.dump(ours, sys.stdout.buffer)
+)";
+    const TemporaryFolder folder;
+    const std::string file = folder.write("ours", CFPropertyListCreateXMLData(OneOfEachType()));
+    const Outcome python = RunProgram({"/usr/bin/python3", "-c", kScript, file});
+    ASSERT_EQ(python.status, 0) << python.err;
+
+    const auto expected = Adopt(CFDictionaryCreateMutableCopy(OneOfEachType()));
+    CFDictionaryRemoveValue(expected, "<&>");
+    EXPECT_TRUE(CFEqual(Read(python.out), expected)) << python.out;
+}
+
+TEST(PropertyList, ReadsWhatAPersonMayWrite)
+{
+    const auto list = Read(
+        "<?xml version='1.0' encoding='ISO-8859-1'?><plist><dict> <!-- by hand -->"
+        "<key>s</key><string>\xE9<![CDATA[<&]]>&#x41;</string>"
+        "<key>i</key><integer> +7\n</integer>"
+        "<key>d</key><data>\n\tAAEC\n\tAw==\n</data></dict></plist>");
+    EXPECT_TRUE(CFEqual(list, DictionaryFromXML("<key>d</key><data>AAECAw==</data><key>i</key><integer>7</integer>"
+                                                "<key>s</key><string>é&lt;&amp;A</string>")));
+}
+
+TEST(PropertyList, WhatXMLForbidsIsNotWritten)
+{
+    const auto list = Adopt(CFDictionaryCreateMutable());
+    CFDictionarySetValue(list, "k\x1B\xFF", Adopt(CFStringCreate("a\0\x01\x0C\uFFFF\xC3z"s)));
+    EXPECT_TRUE(CFEqual(WrittenAndRead(list), DictionaryFromXML("<key>k\uFFFD</key><string>a\uFFFDz</string>")));
+}
+
+TEST(PropertyList, WritesNothingRatherThanAPart)
+{
+    EXPECT_EQ(CFPropertyListCreateXMLData(nullptr), "");
+    EXPECT_EQ(CFPropertyListCreateXMLData(ArrayOf(Adopt(CFURLCreateWithString("ipp://printer")))), "");
+    EXPECT_EQ(CFPropertyListCreateXMLData(ArrayOf(Adopt(CFDateCreate(std::numeric_limits<SInt64>::max())))), "");
+}
+
+TEST(PropertyList, EveryTruncationIsAnError)
+{
+    const std::string xml = CFPropertyListCreateXMLData(OneOfEachType());
+    for (size_t size = 0; size <= xml.rfind('>'); ++size)
+        ExpectRefusedSilently(xml.substr(0, size));
+}
+
+TEST(PropertyList, WronglyTypedInputIsAnError)
+{
+    for (const char* value : {
+             "",
+             "text",
+             "<true/><true/>",
+             "<true>yes</true>",
+             "<color/>",
+             "<key>a</key>",
+             "<plist><true/></plist>",
+             "<integer/>",
+             "<integer>1.5</integer>",
+             "<integer>+-1</integer>",
+             "<integer>9223372036854775808</integer>",
+             "<real>1,5</real>",
+             "<date>yesterday</date>",
+             "<data>@@@@</data>",
+             "<string><string/></string>",
+             "<string>&unknown;</string>",
+             "<string>&#1;</string>",
+             "<string>\xFF</string>",
+             "<array><key>a</key></array>",
+             "<dict><true/></dict>",
+             "<dict><key>a</key></dict>",
+             "<dict><key>a</key><key>b</key><true/></dict>",
+         })
+        ExpectRefusedSilently("<plist>"s + value + "</plist>");
+
+    ExpectRefusedSilently("<dict/>");
+    ExpectRefusedSilently("<plist><true/></plist><plist/>");
+    ExpectRefusedSilently("bplist00\xD0\x08\0\0"s);
+    ExpectRefusedSilently("<?xml version='1.0' encoding='Shift_JIS'?><plist><string>\x81\x01\xFF</string></plist>");
+}
+
+TEST(PropertyList, NeverExpandsAnEntity)
+{
+    const TemporaryFolder folder;
+    const std::string secret = folder.write("secret", "secret");
+    const std::string declarations = folder.write("dtd", "<!ENTITY e 'text'>");
+    for (const std::string& type :
+         {"[<!ENTITY e 'text'>]"s, "[<!ENTITY e SYSTEM '" + secret + "'>]", "SYSTEM '" + declarations + "'",
+          "[<!ENTITY % p SYSTEM '" + declarations + "'>%p;]"})
+        ExpectRefusedSilently("<!DOCTYPE plist " + type + "><plist><string>&e;</string></plist>");
+}
+
+TEST(PropertyList, ReaderAndWriterShareOneDepthLimit)
+{
+    const auto deepest = Read(NestedArrays(kDeepestPropertyList));
+    ASSERT_TRUE(deepest);
+    EXPECT_TRUE(CFEqual(WrittenAndRead(deepest), deepest));
+
+    EXPECT_EQ(CFPropertyListCreateXMLData(ArrayOf(deepest)), "");
+    ExpectRefusedSilently(NestedArrays(kDeepestPropertyList + 1));
+    ExpectRefusedSilently(NestedArrays(200'000));
+}
+
+}  // namespace

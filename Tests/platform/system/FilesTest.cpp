@@ -1,0 +1,135 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "platform/system/Files.h"
+#include "support/TemporaryFolder.h"
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+namespace {
+
+// For a child process: no file may grow beyond a few bytes, as on a full disk.
+[[noreturn]] void ReplaceWithoutRoom(const std::string& path, sighandler_t whenFull)
+{
+    const rlimit fewBytes{4, 4};
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_FSIZE, &fewBytes);
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGXFSZ, whenFull);
+    _exit(ReplaceFile(path, "more than there is room for").value());
+}
+
+int ModeOf(const std::string& path)
+{
+    return static_cast<int>(fs::status(path).permissions());
+}
+
+class Files : public testing::Test {
+protected:
+    const TemporaryFolder folder;
+    const std::string file = folder.write("file", "earlier");
+};
+using FilesDeathTest = Files;
+
+TEST_F(Files, AnyBytesComeBack)
+{
+    for (const std::string& contents : {std::string(200'000, '\0') + "\r\n\xFF", std::string()}) {
+        EXPECT_FALSE(ReplaceFile(file, contents));
+        EXPECT_EQ(ReadFile(file), contents);
+    }
+    EXPECT_THAT(ListFilesRecursively(folder.path()), ElementsAre(file));
+}
+
+TEST_F(FilesDeathTest, AFailedWriteLeavesTheEarlierFileAndNoOther)
+{
+    EXPECT_EXIT(ReplaceWithoutRoom(file, SIG_IGN), testing::ExitedWithCode(EFBIG), "");
+    EXPECT_EQ(ReadFile(file), "earlier");
+    EXPECT_THAT(ListFilesRecursively(folder.path()), ElementsAre(file));
+}
+
+TEST_F(FilesDeathTest, AKillWhileWritingLeavesTheEarlierFile)
+{
+    EXPECT_EXIT(ReplaceWithoutRoom(file, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_EQ(ReadFile(file), "earlier");
+}
+
+TEST_F(Files, AFailureHasItsReason)
+{
+    fs::create_symlink("loop", folder.path("loop"));
+    const std::pair<std::string, std::errc> cases[] = {
+        {folder.path("missing/file"), std::errc::no_such_file_or_directory},
+        {folder.path("file/file"), std::errc::not_a_directory},
+        {folder.path("loop"), std::errc::too_many_symbolic_link_levels},
+        {folder.path(), std::errc::is_a_directory},
+    };
+    for (const auto& [path, reason] : cases) {
+        std::error_code error;
+        EXPECT_EQ(ReadFile(path, &error), std::nullopt) << path;
+        EXPECT_EQ(error, reason) << path;
+        EXPECT_EQ(ReplaceFile(path, "new"), reason) << path;
+    }
+}
+
+TEST_F(Files, KeepTheirPermissionsUnlessMeantForTheOwner)
+{
+    const mode_t earlierMask = umask(027);
+    fs::permissions(file, fs::perms{0666});
+    EXPECT_FALSE(ReplaceFile(file, "new"));
+    EXPECT_EQ(ModeOf(file), 0666);
+    EXPECT_FALSE(ReplaceFile(file, "new", FileAccess::OwnerOnly));
+    EXPECT_EQ(ModeOf(file), 0600);
+    EXPECT_FALSE(ReplaceFile(folder.path("new"), "new"));
+    EXPECT_EQ(ModeOf(folder.path("new")), 0640);
+    umask(earlierMask);
+}
+
+TEST_F(Files, AreReplacedThroughLinks)
+{
+    for (const std::string target : {"file", "not there yet"}) {
+        const std::string link = folder.path("link to " + target);
+        fs::create_symlink(target, link);
+        EXPECT_FALSE(ReplaceFile(link, "new"));
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(folder.read(target), "new");
+    }
+}
+
+TEST_F(Files, APipeIsWrittenAndNotReplaced)
+{
+    const std::string pipe = folder.path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_FALSE(ReplaceFile(pipe, "new"));
+    char received[8] = {};
+    EXPECT_EQ(read(reader, received, sizeof received - 1), 3);
+    EXPECT_STREQ(received, "new");
+    close(reader);
+}
+
+TEST_F(Files, AreListedInOrderAtAnyDepth)
+{
+    const std::string last = folder.write("z", "");
+    const std::string first = folder.write("a/b/c", "");
+    EXPECT_THAT(ListFilesRecursively(folder.path()), ElementsAre(first, file, last));
+    EXPECT_THAT(ListFilesRecursively(folder.path("missing")), testing::IsEmpty());
+}
+
+TEST_F(Files, AFolderIsFoundOnlyOnceItExists)
+{
+    const std::string preferences = folder.path("home/Preferences");
+    SetFolder(FolderType::Preferences, preferences);
+    EXPECT_EQ(FindFolder(FolderType::Preferences), "");
+    EXPECT_FALSE(CreateFolder(preferences));
+    EXPECT_FALSE(CreateFolder(preferences));
+    EXPECT_EQ(FindFolder(FolderType::Preferences), preferences);
+    EXPECT_TRUE(CreateFolder(file));
+}
+
+}  // namespace
