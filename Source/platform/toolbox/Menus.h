@@ -42,7 +42,3 @@ OSStatus CheckMenuItem(MenuRef menu, MenuItemIndex item, bool checked);
 // Gives the item a new, empty submenu. Choosing from a pop-up's submenu does not change the pop-up's value.
 MenuRef CreateSubmenu(MenuRef menu, MenuItemIndex item);
 MenuRef GetSubmenu(MenuRef menu, MenuItemIndex item);
-
-// A borrowed pointer that the menu keeps for the caller.
-OSStatus SetMenuRefCon(MenuRef menu, const void* refCon);
-const void* GetMenuRefCon(MenuRef menu);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/CFBundle.h"
 #include "services/ppd/PPD.h"
@@ -12,11 +13,11 @@
 // The option that names the finisher.
 constexpr char kFinisherOption[] = "Option1";
 
-// A feature is installed when one of its rows is.
+// The features are installed when the option has one of the choices.
 struct _InstalledFeatureMap {
-    const char* feature;
+    std::vector<std::string_view> features;
     const char* option;  // NULL: always installed
-    const char* choice;
+    std::vector<std::string_view> choices;
     const char* labelKey = nullptr;
     SInt32 ticketValue = 0;
 };

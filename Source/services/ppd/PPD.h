@@ -34,6 +34,7 @@ constexpr SInt32 kPPDUnknownChoice = -1;
 // Empty, or kPPDUnknownChoice, when the tables do not know it.
 std::string_view PPDChoiceForTicketValue(std::string_view option, SInt32 value);
 SInt32 PPDTicketValueForChoice(std::string_view option, std::string_view choice);
+std::optional<SInt32> PPDFindTicketValue(std::string_view option, std::string_view choice);
 
 // Of the ticket's choice, or else of the PPD's default. `*value` is left alone when there is neither.
 void PPDGetTicketValueForChoiceOrDefault(PPDRef ppd, PMTicketRef ticket, std::string_view option, SInt32* value);

@@ -20,6 +20,8 @@ enum Anchor : UInt32 { kAnchorLeft = 1, kAnchorRight = 2, kAnchorTop = 4, kAncho
 OSStatus SetControlBestRect(ControlRef control, UInt32 anchors, SInt32* horizontalShift = nullptr,
                             SInt32* verticalShift = nullptr);
 
+constexpr SInt16 kSummaryFontSize = 9;
+
 // Turns a pane into a read-only scrolling text, and fills it.
 OSStatus SetupTextViewControl(ControlRef pane, SInt16 fontSize);
 OSStatus UpdateSummaryTextView(ControlRef view, std::string_view text);

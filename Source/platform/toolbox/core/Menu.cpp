@@ -159,13 +159,3 @@ MenuRef GetSubmenu(MenuRef menu, MenuItemIndex item)
         return entry && entry->submenu ? entry->submenu->ref() : nullptr;
     });
 }
-
-OSStatus SetMenuRefCon(MenuRef menu, const void* refCon)
-{
-    return With<Menu>(menu, [&](Menu& self) { self.refCon = refCon; });
-}
-
-const void* GetMenuRefCon(MenuRef menu)
-{
-    return Ask<Menu>(menu, &Menu::refCon);
-}

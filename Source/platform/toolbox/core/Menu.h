@@ -36,7 +36,6 @@ public:
     OSStatus sendCommand(MenuItemIndex item);
 
     Control& owner;
-    const void* refCon = nullptr;
 
 private:
     Object* nextTarget() const override;
