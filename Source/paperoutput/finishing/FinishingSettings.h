@@ -5,7 +5,12 @@
 
 #include "paperoutput/finishing/FinishingValues.h"
 
-constexpr double kMillimetersPerTrimInch = 25.4;
+constexpr UInt32 kTrimDecimals = 2;
+
+constexpr double MillimetersPerTrimUnit(SInt32 trimUnits)
+{
+    return trimUnits == kTrimMillimeters ? 1 : 25.4;
+}
 
 // What the square fold trimmer does to a folded set.
 struct SquareFoldAndTrim {

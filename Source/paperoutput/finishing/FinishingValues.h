@@ -5,6 +5,7 @@
 
 // In the field of any one feature.
 constexpr SInt32 kNotChosen = 0;
+constexpr SInt32 kFeatureOff = 1;  // pushed aside by a fold or a booklet
 
 // An import leaves kUnset in the fields that its file did not have.
 constexpr bool IsChosen(SInt32 featureValue)
@@ -33,6 +34,25 @@ enum FinishingOptions : SInt32 {
     kFinishingPunchAndZFold,
     kFinishingCoilPunch = 58,
 };
+
+constexpr bool IncludesStaples(SInt32 options)
+{
+    return options == kFinishing1Staple || options == kFinishing2Staples || options == kFinishingCenterStaple ||
+           options == kFinishingStapleAndPunch || options == kFinishingStaplePunchAndZFold ||
+           options == kFinishingStapleAndZFold;
+}
+
+constexpr bool IncludesHoles(SInt32 options)
+{
+    return options == kFinishingHolePunch || options == kFinishingStapleAndPunch ||
+           options == kFinishingStaplePunchAndZFold || options == kFinishingPunchAndZFold;
+}
+
+constexpr bool IncludesZFoldHalfSheet(SInt32 options)
+{
+    return options == kFinishingZFoldHalfSheet || options == kFinishingStaplePunchAndZFold ||
+           options == kFinishingStapleAndZFold || options == kFinishingPunchAndZFold;
+}
 
 // Positions are named for a portrait page.
 enum StaplePosition : SInt32 { kStapleTopLeft = 5, kStapleBottomLeft, kStapleTopRight, kStapleBottomRight };

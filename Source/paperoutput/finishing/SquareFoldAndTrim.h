@@ -7,6 +7,8 @@
 constexpr FourCharCode kCommandSquareFold = 'SFOL';
 constexpr FourCharCode kCommandTrim = 'TRIM';
 
+constexpr char kSquareFoldTrimmerFeature[] = "SquareFoldTrimmerKey";
+
 // On a finisher that can feed it.
 bool IsSquareFoldTrimmerInstalled();
 
