@@ -1,0 +1,216 @@
+#include "paperoutput/PaperOutputTicket.h"
+
+#include "paperoutput/OutputDestination.h"
+#include "paperoutput/PaperOutputControls.h"
+#include "services/ppd/PPD.h"
+#include "specialpages/SpecialPagesConfigured.h"
+
+namespace {
+
+constexpr char kUsualSavedJobLocation[] = "file:///job-repository/";
+
+// Square fold, trimming and coil punching are not among them: those are written, but never read back.
+constexpr struct {
+    const char* key;
+    SInt32 FinishingSettings::*field;
+    SInt32 whenAbsent = kNotChosen;
+} kFinishingNumbers[] = {
+    {kFinishingOptionsKey, &FinishingSettings::finishingOptions, kFinishingPrinterDefault},
+    {kFinishingOffsetKey, &FinishingSettings::offsetValue, kOffsetPrinterDefault},
+    {kFinishingOffsetEnableSubsetKey, &FinishingSettings::offsetEnableSubset},
+    {kFinishingSlipSheetKey, &FinishingSettings::slipSheet, kSlipSheetsOff},
+    {kFinishingFoldKey, &FinishingSettings::foldValue},
+    {kFinishingZFoldKey, &FinishingSettings::zFoldValue},
+    {kFinishingHolePunchKey, &FinishingSettings::holePunchValue},
+    {kFinishingHolePunchOptionsKey, &FinishingSettings::holePunchOptions},
+    {kFinishingStaple1Key, &FinishingSettings::staple1Value},
+    {kFinishingStaple2Key, &FinishingSettings::staple2Value},
+    {kFinishingStapleCenterKey, &FinishingSettings::stapleCenterValue},
+    {kFinishingBindKey, &FinishingSettings::bindValue},
+};
+
+void ReadStock(_PaperOutputContext& context, DictionaryView stored)
+{
+    context.jobStock = std::make_unique<Stock>(stored);
+    if (!stored)
+        DefaultStock(context.jobStock.get(), kJobContextJob);
+    context.stockMenuData.stock = context.jobStock.get();
+}
+
+void ReadJobType(_PaperOutputContext& context, DictionaryView stored)
+{
+    using namespace JobTypeKey;
+    Dictionary& dictionary = context.jobTypeDictionary = Dictionary::CopyOf(stored);
+    if (!stored) {
+        dictionary.set(kSavedJobName, "");
+        dictionary.set(kSavedJobLocation, kUsualSavedJobLocation);
+    }
+
+    context.jobType = dictionary.integer(kJobType).value_or(kJobTypeNormal);
+    context.mediaType = dictionary.integer(kSavedJobFormat).value_or(kUnset);
+    context.useJobName = dictionary.boolean(kUseJobName).value_or(true);
+    context.savedJobName = dictionary.string(kSavedJobName);
+    context.savedJobLocation = dictionary.string(kSavedJobLocation);
+    context.useDefaultLocation = !context.savedJobLocation;
+    context.saveDisposition = dictionary.integer(kSaveDisposition).value_or(kSaveOnly);
+    context.passcode = dictionary.string(kPasscode);
+    context.delayedPrintTime = dictionary.integer64(kDelayedPrintTime).value_or(context.delayedPrintTime);
+}
+
+void ReadBackgroundForms(_PaperOutputContext& context, DictionaryView stored)
+{
+    const Dictionary defaults;
+    context.backgroundForms.fromTicket(stored ? stored.get() : defaults.get());
+}
+
+void ReadBooklet(_PaperOutputContext& context, const Ticket& ticket)
+{
+    context.bookletLayout = ticket.boolean(kBookletLayoutKey) == true ? kBookletLayoutOn : kBookletLayoutOff;
+    if (context.bookletLayout == kBookletLayoutOff)
+        return;
+
+    context.bookletOutlines = ticket.integer(kBookletDrawOutlinesKey).value_or(context.bookletOutlines);
+    const auto size = ticket.dictionary(kJobLevelStockKey).integer(StockKey::kSize);
+    if (size && ticket.boolean(kBookletForceNewSizeKey) == true)
+        context.bookletNewPaperSize = *size;
+    context.bookletGutter = ticket.integer(kBookletGutterKey).value_or(kUsualBookletGutter);
+    context.bookletCreep = ticket.integer(kBookletCreepKey).value_or(0);
+}
+
+void ReadDuplex(_PaperOutputContext& context, const Ticket& ticket)
+{
+    PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), ticket.ref(), kDuplexOption, &context.duplex);
+    context.duplex =
+        ticket.integer(kFinishingDuplexKey).value_or(ticket.integer(kPMDuplexingKey).value_or(context.duplex));
+}
+
+void ReadFinishing(FinishingSettings& settings, const Ticket& ticket)
+{
+    const auto number = [&](const char* key, SInt32 whenAbsent) {
+        return ValueOr(ticket.integer(key).value_or(kUnset), whenAbsent);
+    };
+    for (const auto& row : kFinishingNumbers)
+        settings.*row.field = number(row.key, row.whenAbsent);
+    if (settings.offsetEnableSubset)
+        settings.offsetPagesPerSubset = number(kFinishingOffsetPagesPerSubsetKey, 1);
+    settings.customFinishing = ticket.string(kFinishingCustomKey).value_or("");
+}
+
+void WriteOutputDestination(_PaperOutputContext& context, const Ticket& ticket)
+{
+    context.outputDestination = OutputDestinationForFinisher(context.outputDestination);
+    if (context.outputDestination == kUnset)
+        ticket.remove(kOutputDestinationKey);
+    else
+        ticket.set(kOutputDestinationKey, context.outputDestination);
+}
+
+void WriteJobType(_PaperOutputContext& context, const Ticket& ticket)
+{
+    using namespace JobTypeKey;
+    Dictionary& dictionary = context.jobTypeDictionary;
+    const auto setText = [&](const char* key, const std::optional<std::string>& text, bool wanted) {
+        if (!wanted)
+            dictionary.remove(key);
+        else if (text)
+            dictionary.set(key, *text);
+    };
+
+    dictionary.set(kJobType, context.jobType);
+    dictionary.set(kSavedJobFormat, context.mediaType);
+    dictionary.set(kUseJobName, context.useJobName);
+    setText(kSavedJobName, context.savedJobName, !context.useJobName);
+    setText(kSavedJobLocation, context.savedJobLocation, !context.useDefaultLocation);
+    setText(kPasscode, context.passcode, true);
+    dictionary.set(kDelayedPrintTime, context.delayedPrintTime);
+    if (context.jobType == kJobTypeSaved)
+        dictionary.set(kSaveDisposition, context.saveDisposition);
+    else
+        dictionary.remove(kSaveDisposition);
+    dictionary.set(kPadEnable, context.padEnabled);
+    ticket.set(kJobTypeKey, Dictionary::CopyOf(dictionary));
+}
+
+void WriteBooklet(const _PaperOutputContext& context, const Ticket& ticket)
+{
+    const bool forcesSize = context.bookletNewPaperSize != kUnset;
+    Dictionary stock = Dictionary::CopyOf(ticket.dictionary(kJobLevelStockKey));
+    if (forcesSize)
+        stock.set(StockKey::kSize, context.bookletNewPaperSize);
+    else
+        stock.remove(StockKey::kSize);
+    ticket.set(kJobLevelStockKey, stock);
+    ticket.set(kBookletDrawOutlinesKey, context.bookletOutlines);
+
+    const Ticket asShell = ticket.as(kShellClient);
+    asShell.set(kBookletForceNewSizeKey, forcesSize);
+    asShell.set(kBookletGutterKey, context.bookletGutter);
+    asShell.set(kBookletCreepKey, context.bookletCreep);
+}
+
+void WriteDuplex(SInt32 duplex, const Ticket& ticket)
+{
+    PPDSetCurrentChoice(ticket.ref(), kDuplexOption, PPDChoiceForTicketValue(kDuplexOption, duplex));
+    ticket.set(kFinishingDuplexKey, duplex);
+    ticket.set(kPMDuplexingKey, duplex);
+}
+
+void WritePads(const _PaperOutputContext& context, const Ticket& ticket)
+{
+    ticket.set(kPadLevelStockKey, context.padBackCoverStock.asTicket());
+    ticket.set(kNumberOfPadsKey, context.numberOfPads);
+    ticket.set(kPagesPerPadKey, context.pagesPerPad);
+    if (context.padBackCover)
+        ticket.set(kPadBackCoverKey, *context.padBackCover);
+    ticket.set(kPMCopyCollateKey, false);
+}
+
+void WriteFinishing(const FinishingSettings& settings, const Ticket& ticket)
+{
+    for (const auto& row : kFinishingNumbers)
+        ticket.set(row.key, settings.*row.field);
+    if (settings.offsetEnableSubset)
+        ticket.set(kFinishingOffsetPagesPerSubsetKey, settings.offsetPagesPerSubset);
+    ticket.set(kFinishingSquareFoldKey, settings.squareFoldEnabled ? settings.squareFoldValue : kSwitchedOff);
+    ticket.set(kFinishingTrimLengthKey, settings.trimEnabled ? settings.trimLengthValue : kSwitchedOff);
+    ticket.set(kFinishingCoilPunchKey, settings.coilPunchValue);
+    ticket.set(kFinishingCustomKey, settings.customFinishing);
+}
+
+}  // namespace
+
+OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticket)
+{
+    ReadStock(context, ticket.dictionary(kJobLevelStockKey));
+    context.outputDestination = ticket.integer(kOutputDestinationKey).value_or(kNoOutputDestinationChosen);
+    ReadJobType(context, ticket.dictionary(kJobTypeKey));
+    ReadBackgroundForms(context, ticket.dictionary(kBackgroundFormsOptionsKey));
+    ReadBooklet(context, ticket);
+    ReadDuplex(context, ticket);
+    ReadFinishing(context, ticket);
+    if (isSpecialPageConfigured(ticket))
+        context.padEnabled = false;
+
+    ShowSettings(context);
+    return noErr;
+}
+
+OSStatus WritePaperOutputTicket(_PaperOutputContext& context, const Ticket& ticket)
+{
+    ticket.set(kJobLevelStockKey, context.jobStock->asTicket());
+    WriteOutputDestination(context, ticket);
+    WriteJobType(context, ticket);
+    if (context.jobType == kJobTypeBackgroundForm)
+        ticket.set(kBackgroundFormsOptionsKey, context.backgroundForms.asTicket());
+
+    // The Booklet/Watermark panel has the same settings, and the one on screen knows best.
+    if (context.opened && IsControlActive(context.pane) && context.bookletLayout == kBookletLayoutOn)
+        WriteBooklet(context, ticket);
+    // Until the user has seen the pop-up, the application's own choice of sides stands.
+    if (context.opened)
+        WriteDuplex(context.duplex, ticket);
+    if (context.padEnabled)
+        WritePads(context, ticket);
+    WriteFinishing(context, ticket);
+    return noErr;
+}
