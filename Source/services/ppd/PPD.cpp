@@ -51,7 +51,6 @@ void PPDCloseCurrent()
 
 TextEncoding PPDGetEncoding(PPDRef ppd)
 {
-    // libcups converts the texts of the encodings that it knows, and then says "UTF-8".
     using enum TextEncoding;
     constexpr std::pair<std::string_view, TextEncoding> kEncodings[] = {
         {"ISOLatin1", ISOLatin1}, {"ISOLatin2", ISOLatin2}, {"ISOLatin5", ISOLatin5},
@@ -78,7 +77,7 @@ std::optional<std::string> PPDCopyChoiceText(PPDRef ppd, std::string_view option
 {
     const ppd_choice_t* found =
         ppdFindChoice(FindOption(ppd, option), ConvertFromUTF8(choice, PPDGetEncoding(ppd)).c_str());
-    return found ? std::optional(ConvertToUTF8(found->text, PPDGetEncoding(ppd))) : std::nullopt;
+    return found ? std::optional<std::string>(found->text) : std::nullopt;
 }
 
 std::optional<std::string> PPDCopyDefaultChoice(PPDRef ppd, std::string_view option)
@@ -108,7 +107,7 @@ SInt32 PPDPopulateMenuWithChoices(MenuRef menu, PPDRef ppd, std::string_view opt
         if (!value)
             std::fprintf(stderr, "Skipped unrecognized choice in PPD: %s\n", choice.choice);
         else if (*value != kPPDUnknownChoice)
-            AppendMenuItem(menu, {ConvertToUTF8(choice.text, PPDGetEncoding(ppd)), command, *value});
+            AppendMenuItem(menu, {choice.text, command, *value});
     }
     return CountMenuItems(menu);
 }

@@ -16,6 +16,7 @@ using PPDRef = struct ppd_file_s*;
 PPDRef PPDGetCurrent();
 void PPDCloseCurrent();
 
+// For keywords only: libcups has made the texts UTF-8, also in a PPD that names no encoding.
 TextEncoding PPDGetEncoding(PPDRef ppd);
 std::string_view PPDGetManufacturer(PPDRef ppd);
 bool PPDHasOption(PPDRef ppd, std::string_view option);
