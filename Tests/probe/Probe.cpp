@@ -82,3 +82,9 @@ BUNDLE_EXPORT void* ProbeFactory(CFAllocatorRef, CFUUIDRef)
     static IUnknownVTbl* instance = &table;
     return &instance;
 }
+
+// It also stands in for the plug-in that localizes a PPD.
+BUNDLE_EXPORT void InvokeLocalizedPPD(void* ppd)
+{
+    Report(ppd ? "Localize" : "Localize nothing");
+}
