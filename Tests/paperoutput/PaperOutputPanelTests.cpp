@@ -1,0 +1,137 @@
+#include "paperoutput/PaperJob.h"
+
+TEST(PaperOutputPanel, ChoicesReachTheTicketAndComeBackFromIt)
+{
+    PaperJob job;
+    job.run(R"(
+        expect QPDE:107 items 7
+        expect QPDE:103 enabled false
+        choose QPDE:107 OtherColor StockColorBlue
+        choose QPDE:107 OtherType Recycled
+        choose QPDE:107 OtherWeight 120
+        expect QPDE:106 text contains 'Color: Blue'
+        choose QPDE:110 DuplexShort
+        choose QPDE:126 'Main Tray'
+        choose QPDE:123 cmd:Spsh
+        check
+        print
+    )");
+    job.expectPrinted({{"JobLevelStock/Color", 2},
+                       {"JobLevelStock/Type", 10},
+                       {"JobLevelStock/Weight", 120},
+                       {"JobLevelStock/Punched", 1},
+                       {"FinishingDuplex", 3},
+                       {"FinishingSlipSheet", 2},
+                       {"FinishingOutputDestination", 6},
+                       {"FinishingSquareFoldValue", -1}});
+    EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMDuplexing"), "3");
+    EXPECT_EQ(job.value("PPDChoices/Duplex"), "DuplexTumble");
+
+    job.withPrintedTicket().run(R"(
+        expect QPDE:106 text contains 'Weight: 120 g/m²'
+        expect QPDE:110 text DuplexShort
+        expect QPDE:126 text 'Main Tray'
+        expect QPDE:123 items/cmd:Spsh/checked true
+        choose QPDE:123 cmd:Spsh
+        print
+    )");
+    job.expectPrinted({{"JobLevelStock/Color", 2}, {"FinishingOutputDestination", 6}, {"FinishingSlipSheet", 0}});
+}
+
+TEST(PaperOutputPanel, KeepsWhatItDoesNotEditOfTheJobType)
+{
+    PaperJob job;
+    job.run("print");
+    EXPECT_EQ(job.printed("JobType/SavedJobLocation"), "file:///job-repository/");
+    EXPECT_EQ(job.printed("JobType/SaveDisposition"), "absent");
+
+    job.withTicket(R"(<key>com.orvel.print.JobType</key><dict>
+        <key>JobType</key><integer>3</integer> <key>UseJobName</key><false/>
+        <key>SavedJobName</key><string>Menu</string> <key>Foreign</key><string>kept</string>
+        <key>DelayedPrintTime</key><integer>4000000000</integer></dict>)");
+    job.run(R"(
+        expect QPDE:102 text SavedJob
+        expect QPDE:103 enabled true
+        print
+    )");
+    EXPECT_EQ(job.printed("JobType/SavedJobName"), "Menu");
+    EXPECT_EQ(job.printed("JobType/Foreign"), "kept");
+    EXPECT_EQ(job.printed("JobType/DelayedPrintTime"), "4000000000");
+    EXPECT_EQ(job.printed("JobType/SaveDisposition"), "1");
+    EXPECT_EQ(job.printed("JobType/SavedJobLocation"), "absent");
+}
+
+TEST(PaperOutputPanel, StaplingMovesTheOutputOnlyFromTheTopTray)
+{
+    PaperJob job;
+    job.withPPD(PPDVariant().withDefault("Option1", "ProdFinisher"));
+    job.run(R"(
+        expect QPDE:126 value 1
+        choose QPDE:126 'Main Tray'
+        choose QPDE:123 cmd:Stp1
+        ok
+        expect QPDE:126 text 'Main Tray'
+        expect QPDE:126 items/3/enabled false
+        choose QPDE:123 cmd:None
+        choose QPDE:126 'Top Tray'
+        choose QPDE:123 cmd:Stp2
+        ok
+        expect QPDE:126 value 1
+        print
+    )");
+    EXPECT_EQ(job.printed("FinishingOutputDestination"), "absent");
+}
+
+TEST(PaperOutputPanel, AnUnsetStapleDoesNotHideTheChosenOne)
+{
+    PaperJob job;
+    job.startingWith({{"FinishingOptions", 9}, {"FinishingStaple1Value", INT32_MIN}, {"FinishingStaple2Value", 12}});
+    job.run(R"(
+        expect QPDE:122 text contains '2 Staples'
+        print
+    )");
+    job.expectPrinted({{"FinishingStaple1Value", 0}, {"FinishingStaple2Value", 12}});
+}
+
+TEST(PaperOutputPanel, ACoverRulesOutPadsEvenBesideAnEmptyList)
+{
+    const std::string emptyList = "<key>com.orvel.print.SpecialPages.ExceptionList</key><array/>";
+    PaperJob().withTicket(emptyList).run("expect QPDE:123 items/cmd:PADS/enabled true");
+    PaperJob()
+        .withTicket(emptyList + "<key>com.orvel.print.SpecialPages.BackCover</key><dict/>")
+        .run("expect QPDE:123 items/cmd:PADS/enabled false");
+}
+
+TEST(PaperOutputPanel, LightPaperRulesOutTheCoilPunch)
+{
+    PaperJob job;
+    job.run(R"(
+        choose QPDE:123 cmd:Coil
+        ok
+        choose QPDE:107 OtherWeight 60
+        expect QPDE:123 items/cmd:Coil/enabled false
+        choose QPDE:107 OtherWeight 90
+        expect QPDE:123 items/cmd:Coil/enabled true
+        expect QPDE:123 items/cmd:Pdef/checked true
+        print
+    )");
+    job.expectPrinted({{"FinishingOptions", 0}, {"FinishingCoilPunchValue", 0}});
+}
+
+TEST(PaperOutputPanel, SurvivesATicketOfWildNumbers)
+{
+    for (const int wild : {INT32_MIN, INT32_MAX, -1}) {
+        PaperJob::Numbers numbers{{"FinishingOptions", 50}};
+        for (const char* key : {"Staple1Value", "HolePunchValue", "HolePunchOptions", "ZFoldValue", "FoldValue",
+                                "Offset", "OffsetEnableSubset", "OffsetPagesPerSubset", "Duplex", "OutputDestination"})
+            numbers[std::string("Finishing") + key] = wild;
+        PaperJob().startingWith(numbers).run(R"(
+            check
+            choose QPDE:123 cmd:FMul
+            ok
+            choose QPDE:123 cmd:Ofsb
+            ok
+            print
+        )");
+    }
+}

@@ -1,0 +1,154 @@
+#include "paperoutput/PaperJob.h"
+#include "paperoutput/finishing/FinishingValues.h"
+#include "paperoutput/finishing/trimmer/TrimRange.h"
+
+TEST(Trimmer, ItsSettingsCountOnlyWhenTheFoldIsConfirmed)
+{
+    const std::string setBoth = R"(
+        choose QPDE:123 cmd:Fold
+        click cmd:SFOL
+        expect QPDE:4102 enabled false
+        click QPDE:4101
+        choose QPDE:4102 @2
+        check
+        ok
+        click cmd:TRIM
+        expect QPDE:5109 text '119.70 - 137.70'
+        click QPDE:5101
+        type QPDE:5103 130.70
+        check
+        ok
+    )";
+    PaperJob job;
+    job.run(setBoth + "cancel\n print");
+    job.expectPrinted({{"FinishingSquareFoldValue", -1}, {"FinishingTrimLengthValue", -1}});
+
+    job.run(setBoth + "ok\n print");
+    job.expectPrinted({{"FinishingSquareFoldValue", 63}, {"FinishingTrimLengthValue", 13070}});
+
+    job.run(setBoth + R"(
+        ok
+        choose QPDE:123 cmd:Fold
+        click cmd:SFOL
+        expect QPDE:4102 value 2
+        cancel
+        click cmd:TRIM
+        expect QPDE:5103 text 130.70
+        cancel
+        ok
+        print
+    )");
+    job.expectPrinted({{"FinishingSquareFoldValue", -1}, {"FinishingTrimLengthValue", -1}});
+}
+
+TEST(Trimmer, ALengthOutOfRangeKeepsTheDialogOpen)
+{
+    PaperJob job;
+    job.run(R"(
+        choose QPDE:123 cmd:Fold
+        click cmd:TRIM
+        click QPDE:5101
+        type QPDE:5103 200
+        ok
+        expect window text contains 'Invalid trimmed length'
+        expect window text contains '119.70 - 137.70'
+        ok
+        arrow QPDE:5104 up
+        expect beeps 1
+        type QPDE:5103 127
+        choose QPDE:5106 Inches
+        choose QPDE:5106 Inches
+        expect QPDE:5103 text 5.00
+        expect QPDE:5109 text '4.71 - 5.42'
+        ok
+        ok
+        expect QPDE:122 text contains '127.00 mm'
+        print
+    )");
+    job.expectPrinted({{"FinishingTrimLengthValue", 12700}});
+}
+
+TEST(Trimmer, AnEmptyFieldNeverTrimsToNothing)
+{
+    PaperJob job;
+    job.run(R"(
+        choose QPDE:123 cmd:Fold
+        click cmd:TRIM
+        click QPDE:5101
+        type QPDE:5103 1
+        key Backspace
+        ok
+        ok
+        print
+    )");
+    job.expectPrinted({{"FinishingTrimLengthValue", 11970}});
+}
+
+TEST(Trimmer, TakesOnlyBiFoldsOnOrdinaryStock)
+{
+    PaperJob job;
+    job.run(R"(
+        choose QPDE:123 cmd:Fold
+        click QPDE:1111
+        click cmd:Qhlp
+        expect cmd:TRIM enabled false
+        click QPDE:1105
+        click cmd:SFOL
+        click QPDE:4101
+        ok
+        ok
+        expect QPDE:122 text contains 'Square Fold: Normal'
+        choose QPDE:107 OtherType Labels
+        choose QPDE:123 cmd:Fold
+        expect cmd:SFOL enabled false
+        ok
+        print
+    )");
+    job.expectPrinted({{"FinishingSquareFoldValue", -1}});
+}
+
+TEST(Trimmer, ItAndTheCoilPunchRefuseA5)
+{
+    PaperJob job;
+    job.withOptions({"--paper", "iso-a5"}).run(R"(
+        choose QPDE:123 cmd:Fold
+        click cmd:SFOL
+        expect window text contains 'cannot be square folded'
+        check
+        ok
+        click cmd:TRIM
+        expect window text contains '328 x 453mm.'
+        ok
+        ok
+        choose QPDE:123 cmd:Coil
+        expect window text contains 'only A4 and Letter.'
+        ok
+        print
+    )");
+    job.expectPrinted({{"FinishingOptions", 40}, {"FinishingSquareFoldValue", -1}, {"FinishingTrimLengthValue", -1}});
+}
+
+TEST(Trimmer, TheArrowsNeverLeaveTheRange)
+{
+    const TrimRange letter = TrimRange::ForPaper(792);
+    const struct {
+        SInt32 units;
+        double from;
+        bool up;
+        double to;
+        bool beeps;
+    } cases[] = {
+        {kTrimMillimeters, 130, true, 130.01, false},
+        {kTrimMillimeters, 119.71, false, 119.70, false},
+        {kTrimMillimeters, 119.70, false, 119.70, true},
+        {kTrimMillimeters, 200, true, 137.70, true},
+        {kTrimMillimeters, 200, false, 136.70, false},
+        {kTrimMillimeters, 0, true, 120.70, false},
+        {kTrimInches, 0, true, 5.42, false},
+    };
+    for (const auto& c : cases) {
+        const TrimRange::Step step = letter.in(c.units).step(c.from, c.up);
+        EXPECT_NEAR(step.length, c.to, 0.004) << c.from;
+        EXPECT_EQ(step.hitLimit, c.beeps) << c.from;
+    }
+}
