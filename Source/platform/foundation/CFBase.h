@@ -27,7 +27,8 @@ enum class CFTypeID : UInt8 {
     PrintSession,
     Ticket,
     Image,
-    Other,  // a type that nobody needs to tell from the rest
+    Font,
+    PDFDocument,
 };
 
 struct CFType;

@@ -8,8 +8,6 @@
 
 #include "platform/graphics/QtGraphics.h"
 
-namespace {
-
 QRectF ToQRect(CGRect rect)
 {
     return {rect.x, rect.y, rect.width, rect.height};
@@ -21,7 +19,11 @@ QColor ToQColor(CGColor color)
     return QColor::fromRgbF(part(color.red), part(color.green), part(color.blue), part(color.alpha));
 }
 
-}  // namespace
+void CGContextSetAlpha(CGContextRef context, double alpha)
+{
+    if (context)
+        context->painter.setOpacity(alpha);
+}
 
 void CGContextEraseRect(CGContextRef context, CGRect rect)
 {
@@ -49,5 +51,6 @@ void CGContextDrawImage(CGContextRef context, CGRect rect, CGImageRef image)
     if (!context || !image)
         return;
     context->painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    context->painter.drawImage(ToQRect(rect), ToQImage(image));
+    const bool growsUpwards = context->painter.transform().determinant() < 0;
+    context->painter.drawImage(ToQRect(rect), ToQImage(image).mirrored(false, growsUpwards));
 }

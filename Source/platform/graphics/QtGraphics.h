@@ -11,5 +11,8 @@ struct CGContext {
     QPainter& painter;
 };
 
+QRectF ToQRect(CGRect rect);
+QColor ToQColor(CGColor color);
+
 // A null image for NULL.
 QImage ToQImage(CGImageRef image);

@@ -33,6 +33,7 @@ enum class ControlKind {
     LittleArrows,  // a click only calls the action, which changes the value
     Slider,
     Clock,        // value: seconds since midnight
+    CustomView,   // TView.h
     DataBrowser,  // DataBrowser.h
 };
 

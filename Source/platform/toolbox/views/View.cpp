@@ -132,6 +132,8 @@ std::unique_ptr<View> CreateView(Control& control)
     case Slider:
     case Clock:
         return CreateNumberView(control);
+    case CustomView:
+        return CreateCustomView(control);
     case DataBrowser:
         break;
     }

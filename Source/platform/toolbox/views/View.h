@@ -91,6 +91,7 @@ std::unique_ptr<View> CreateButtonView(Control& control);
 std::unique_ptr<View> CreateMenuButtonView(Control& control);
 std::unique_ptr<View> CreateFieldView(Control& control);
 std::unique_ptr<View> CreateNumberView(Control& control);
+std::unique_ptr<View> CreateCustomView(Control& control);
 std::unique_ptr<View> CreateListView(Control& control);
 
 // With and Ask for the view of a control; one of another class makes the call fail.

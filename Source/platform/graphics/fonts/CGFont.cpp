@@ -1,0 +1,160 @@
+#include "platform/graphics/fonts/CGFont.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+
+#include "platform/graphics/fonts/Face.h"
+
+namespace {
+
+using Pattern = Owned<FcPattern, FcPatternDestroy>;
+using Blob = Owned<hb_blob_t, hb_blob_destroy>;
+
+// Faces of the platform that stored watermarks name, with the family by which fontconfig knows their stand-ins.
+constexpr std::pair<std::string_view, const char*> kStandIns[] = {{"ArialMT", "Arial"}};
+
+std::string StringOf(const FcPattern* pattern, const char* property)
+{
+    FcChar8* text = nullptr;
+    return FcPatternGetString(pattern, property, 0, &text) == FcResultMatch ? reinterpret_cast<char*>(text) : "";
+}
+
+int IndexOf(const FcPattern* pattern)
+{
+    int index = 0;
+    FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+    return index;
+}
+
+// HarfBuzz reads only these two formats; an index above 0xFFFF is an instance of a variable font, not a face.
+bool IsUsable(const FcPattern* pattern)
+{
+    const std::string format = StringOf(pattern, FC_FONTFORMAT);
+    return (format == "TrueType" || format == "CFF") && IndexOf(pattern) <= 0xFFFF &&
+           !StringOf(pattern, FC_POSTSCRIPT_NAME).empty();
+}
+
+// By PostScript name. Asked to match a name that it does not know, fontconfig would answer any font at all.
+std::map<std::string, Pattern, std::less<>> UsableFonts()
+{
+    const Pattern any(FcPatternCreate());
+    const Owned<FcObjectSet, FcObjectSetDestroy> properties(
+        FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_FULLNAME, FC_FONTFORMAT, FC_FILE, FC_INDEX, nullptr));
+    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, any.get(), properties.get()));
+
+    std::map<std::string, Pattern, std::less<>> fonts;
+    for (int index = 0; found && index < found->nfont; ++index) {
+        if (FcPattern* font = found->fonts[index]; IsUsable(font))
+            fonts.emplace(StringOf(font, FC_POSTSCRIPT_NAME), Pattern(FcPatternDuplicate(font)));
+    }
+    return fonts;
+}
+
+CGFontRef CreateFont(const FcPattern* pattern)
+{
+    const Blob file(hb_blob_create_from_file_or_fail(StringOf(pattern, FC_FILE).c_str()));
+    return file ? new Face(file.get(), IndexOf(pattern), StringOf(pattern, FC_POSTSCRIPT_NAME)) : nullptr;
+}
+
+CGFontRef CreateBestMatch(const std::string& description)
+{
+    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(description.c_str())));
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    FcResult result;
+    const Owned<FcFontSet, FcFontSetDestroy> matches(FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result));
+    for (int index = 0; matches && index < matches->nfont; ++index) {
+        if (IsUsable(matches->fonts[index]))
+            return CreateFont(matches->fonts[index]);
+    }
+    return nullptr;
+}
+
+QPainterPath& PathOf(void* data)
+{
+    return *static_cast<QPainterPath*>(data);
+}
+
+// HarfBuzz turns quadratic curves into cubic ones for those who do not take them.
+hb_draw_funcs_t* CreatePathFunctions()
+{
+    using State = hb_draw_state_t*;
+    hb_draw_funcs_t* functions = hb_draw_funcs_create();
+    hb_draw_funcs_set_move_to_func(
+        functions, [](hb_draw_funcs_t*, void* path, State, float x, float y, void*) { PathOf(path).moveTo(x, y); },
+        nullptr, nullptr);
+    hb_draw_funcs_set_line_to_func(
+        functions, [](hb_draw_funcs_t*, void* path, State, float x, float y, void*) { PathOf(path).lineTo(x, y); },
+        nullptr, nullptr);
+    hb_draw_funcs_set_cubic_to_func(
+        functions,
+        [](hb_draw_funcs_t*, void* path, State, float x1, float y1, float x2, float y2, float x, float y, void*) {
+            PathOf(path).cubicTo(x1, y1, x2, y2, x, y);
+        },
+        nullptr, nullptr);
+    return functions;
+}
+
+}  // namespace
+
+QPainterPath Face::outline(CGGlyph glyph) const
+{
+    static const Owned<hb_draw_funcs_t, hb_draw_funcs_destroy> functions(CreatePathFunctions());
+    QPainterPath path;
+    hb_font_get_glyph_shape(font.get(), glyph, functions.get(), &path);
+    return path;
+}
+
+std::string FaceData(hb_face_t* face)
+{
+    const Blob file(hb_face_reference_blob(face));
+    unsigned size = 0;
+    const char* bytes = hb_blob_get_data(file.get(), &size);
+    return size ? std::string(bytes, size) : std::string();
+}
+
+std::vector<FontNames> ListInstalledFonts()
+{
+    std::vector<FontNames> names;
+    for (const auto& [name, pattern] : UsableFonts())
+        names.push_back({name, StringOf(pattern.get(), FC_FULLNAME)});
+    return names;
+}
+
+CGFontRef CGFontCreateWithPostScriptName(std::string_view name)
+{
+    const auto fonts = UsableFonts();
+    if (const auto found = fonts.find(name); found != fonts.end())
+        return CreateFont(found->second.get());
+    for (const auto& [missing, family] : kStandIns) {
+        if (name == missing)
+            return CreateBestMatch(family);
+    }
+    return nullptr;
+}
+
+CGFontRef CGFontCreateDefault(bool bold)
+{
+    return CreateBestMatch(bold ? "Arial:bold" : "Arial");
+}
+
+std::string CGFontGetPostScriptName(CGFontRef font)
+{
+    return font ? Face::Of(font).postScriptName : "";
+}
+
+std::string CGFontGetData(CGFontRef font)
+{
+    if (!font)
+        return {};
+    hb_face_t* face = Face::Of(font).face.get();
+    if (std::string data = FaceData(face); !data.starts_with("ttcf"))
+        return data;
+
+    const Owned<hb_face_t, hb_face_destroy> single(hb_face_builder_create());
+    hb_tag_t tag;
+    for (unsigned index = 0, count = 1; hb_face_get_table_tags(face, index, &count, &tag) > index; ++index)
+        hb_face_builder_add_table(single.get(), tag, Blob(hb_face_reference_table(face, tag)).get());
+    return FaceData(single.get());
+}
