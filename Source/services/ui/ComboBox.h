@@ -55,3 +55,7 @@ public:
 private:
     ControlRef box;
 };
+
+// The presets of a box that names a job: the one that stands for the document's own name.
+constexpr SInt32 kUseJobNamePreset = 'Qujn';
+inline constexpr _SettingMap JobNameMap[] = {{"UseJobName", kUseJobNamePreset}};

@@ -1,0 +1,61 @@
+#include "panels/jobnotes/JobNotesPreferences.h"
+
+#include "services/Preferences.h"
+#include "services/ui/ModalDialog.h"
+
+namespace {
+
+constexpr char kPreferencesFile[] = "com.orvel.print.jobnotes.plist";
+constexpr FourCharCode kSignature = 'Qjnp';
+
+constexpr struct {
+    const char* key;
+    ControlID checkbox;
+    bool JobNotesPreferencesOptions::*flag;
+} kPreferences[] = {
+    {"useDocumentNameAsJobName", {kSignature, 9000}, &JobNotesPreferencesOptions::useDocumentNameAsJobName},
+    {"useLoginNameAsSenderName", {kSignature, 9001}, &JobNotesPreferencesOptions::useLoginNameAsSenderName},
+    {"useLoginNameAsRecipientName", {kSignature, 9002}, &JobNotesPreferencesOptions::useLoginNameAsRecipientName},
+};
+
+}  // namespace
+
+JobNotesPreferencesOptions RetrieveJobNotesPreferences()
+{
+    const Dictionary file(CopyUserPreferences(kPreferencesFile));
+    JobNotesPreferencesOptions options;
+    for (const auto& preference : kPreferences)
+        options.*preference.flag = file.integer(preference.key).value_or(1);
+    return options;
+}
+
+bool StoreJobNotesPreferences(const JobNotesPreferencesOptions& options)
+{
+    Dictionary file;
+    for (const auto& preference : kPreferences)
+        file.set(preference.key, SInt32{options.*preference.flag});
+    return WriteUserPreferences(kPreferencesFile, file.get());
+}
+
+OSStatus RunModalJobNotesPreferencesDialog(CFBundleRef bundle, JobNotesPreferencesOptions* options, SInt16* item)
+{
+    if (!options || !item)
+        return paramErr;
+
+    ModalDialog dialog(bundle, "JobNotes", "JobNotesPrefs");
+    if (!dialog)
+        return dialog.status();
+
+    dialog.setHelpPage("job_notes_d/db_preferences_d.htm");
+    const JobNotesPreferencesOptions stored = RetrieveJobNotesPreferences();
+    for (const auto& preference : kPreferences)
+        dialog.setValue(preference.checkbox, stored.*preference.flag);
+
+    *item = dialog.run();
+    if (*item == kDialogOK) {
+        for (const auto& preference : kPreferences)
+            options->*preference.flag = dialog.value(preference.checkbox);
+        StoreJobNotesPreferences(*options);
+    }
+    return noErr;
+}
