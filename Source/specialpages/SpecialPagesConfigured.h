@@ -1,13 +1,16 @@
-// What other panels need to know of the special pages.
+// What other panels need to know of the special pages in the print settings. An empty list counts as absent.
 #pragma once
 
 #include "services/ticket/Values.h"
 #include "specialpages/SpecialPagesKeys.h"
 
-// Whether the print settings hold a cover, an insert or an exception page.
+inline bool HasInsertsOrExceptions(DictionaryView ticket)
+{
+    return !CFArrayGetValues(ticket.array(kExceptionListKey)).empty() ||
+           !CFArrayGetValues(ticket.array(kInsertListKey)).empty();
+}
+
 inline bool isSpecialPageConfigured(DictionaryView ticket)
 {
-    const auto hasEntries = [&](const char* key) { return !CFArrayGetValues(ticket.array(key)).empty(); };
-    return hasEntries(kExceptionListKey) || hasEntries(kInsertListKey) || ticket.dictionary(kFrontCoverKey) ||
-           ticket.dictionary(kBackCoverKey);
+    return HasInsertsOrExceptions(ticket) || ticket.dictionary(kFrontCoverKey) || ticket.dictionary(kBackCoverKey);
 }
