@@ -6,6 +6,7 @@
 #include <string>
 
 #include "paperoutput/PaperOutputKeys.h"
+#include "paperoutput/booklet/BookletSettings.h"
 #include "paperoutput/finishing/FinishingSettings.h"
 #include "paperoutput/forms/BackgroundFormsOptions.h"
 #include "services/plugin/Panel.h"
@@ -37,20 +38,15 @@ struct PadSettings {
 };
 
 // Constructing one makes it `_paperOutputContext`.
-struct _PaperOutputContext : PanelContext, JobTypeSettings, FinishingSettings, PadSettings {
+struct _PaperOutputContext : PanelContext, JobTypeSettings, FinishingSettings, BookletLayoutSettings, PadSettings {
     _PaperOutputContext();
     ~_PaperOutputContext();
 
     std::unique_ptr<Stock> jobStock;  // never NULL, but replaced whenever the ticket is read
     Stock padBackCoverStock;
     SInt32 duplex = kSimplex;
+    std::optional<SInt32> duplexFinisherPreviousValue;  // from before booklet creation switched the layout on
     SInt32 outputDestination = kUnset;
-
-    SInt32 bookletLayout = kBookletLayoutOff;
-    SInt32 bookletOutlines = 0;
-    SInt32 bookletNewPaperSize = kUnset;
-    SInt32 bookletGutter = kUsualBookletGutter;
-    SInt32 bookletCreep = 0;
 
     Dictionary jobTypeDictionary;  // keeps the keys that the panel does not know
     BackgroundFormsOptions backgroundForms;

@@ -5,6 +5,8 @@
 #include "paperoutput/PaperOutputTicket.h"
 #include "paperoutput/finishing/FinishingCommands.h"
 #include "paperoutput/finishing/FinishingMenu.h"
+#include "paperoutput/forms/BackgroundFormDialogs.h"
+#include "paperoutput/jobtypes/SavedJobDialog.h"
 #include "services/ppd/PPD.h"
 #include "services/ui/ControlUtilities.h"
 #include "services/ui/InterfaceWindow.h"
@@ -20,7 +22,14 @@ constexpr ControlID kFinishingRow{kPDESignature, 1006};
 constexpr ControlID kOutputDestinationRow{kPDESignature, 1007};
 
 constexpr FourCharCode kCommandJobType = 'Qjob';
-constexpr SInt16 kSummaryFontSize = 9;
+
+void RunJobTypeSetup(_PaperOutputContext& context)
+{
+    if (context.jobType == kJobTypeSaved)
+        RunModalSavedJobDialog(context.bundle, context);
+    else if (context.jobType == kJobTypeBackgroundForm)
+        RunModalCreateBackgroundFormSetup(context.bundle, &context.backgroundForms, nullptr);
+}
 
 void HandleHit(ControlRef control, _PaperOutputContext& context)
 {
@@ -28,6 +37,9 @@ void HandleHit(ControlRef control, _PaperOutputContext& context)
     if (id == kJobTypePopup) {
         context.jobType = GetPopupButtonTicketValue(control);
         ShowJobType(context);
+        RunJobTypeSetup(context);
+    } else if (id == kJobTypeSetupButton) {
+        RunJobTypeSetup(context);
     } else if (id == kDuplexPopup) {
         context.duplex = GetPopupButtonTicketValue(control);
         ShowDuplex(context);

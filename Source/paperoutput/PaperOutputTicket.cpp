@@ -2,6 +2,7 @@
 
 #include "paperoutput/OutputDestination.h"
 #include "paperoutput/PaperOutputControls.h"
+#include "paperoutput/Sides.h"
 #include "services/ppd/PPD.h"
 #include "specialpages/SpecialPagesConfigured.h"
 
@@ -63,20 +64,6 @@ void ReadBackgroundForms(_PaperOutputContext& context, DictionaryView stored)
     context.backgroundForms.fromTicket(stored ? stored.get() : defaults.get());
 }
 
-void ReadBooklet(_PaperOutputContext& context, const Ticket& ticket)
-{
-    context.bookletLayout = ticket.boolean(kBookletLayoutKey) == true ? kBookletLayoutOn : kBookletLayoutOff;
-    if (context.bookletLayout == kBookletLayoutOff)
-        return;
-
-    context.bookletOutlines = ticket.integer(kBookletDrawOutlinesKey).value_or(context.bookletOutlines);
-    const auto size = ticket.dictionary(kJobLevelStockKey).integer(StockKey::kSize);
-    if (size && ticket.boolean(kBookletForceNewSizeKey) == true)
-        context.bookletNewPaperSize = *size;
-    context.bookletGutter = ticket.integer(kBookletGutterKey).value_or(kUsualBookletGutter);
-    context.bookletCreep = ticket.integer(kBookletCreepKey).value_or(0);
-}
-
 void ReadDuplex(_PaperOutputContext& context, const Ticket& ticket)
 {
     PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), ticket.ref(), kDuplexOption, &context.duplex);
@@ -131,30 +118,6 @@ void WriteJobType(_PaperOutputContext& context, const Ticket& ticket)
     ticket.set(kJobTypeKey, Dictionary::CopyOf(dictionary));
 }
 
-void WriteBooklet(const _PaperOutputContext& context, const Ticket& ticket)
-{
-    const bool forcesSize = context.bookletNewPaperSize != kUnset;
-    Dictionary stock = Dictionary::CopyOf(ticket.dictionary(kJobLevelStockKey));
-    if (forcesSize)
-        stock.set(StockKey::kSize, context.bookletNewPaperSize);
-    else
-        stock.remove(StockKey::kSize);
-    ticket.set(kJobLevelStockKey, stock);
-    ticket.set(kBookletDrawOutlinesKey, context.bookletOutlines);
-
-    const Ticket asShell = ticket.as(kShellClient);
-    asShell.set(kBookletForceNewSizeKey, forcesSize);
-    asShell.set(kBookletGutterKey, context.bookletGutter);
-    asShell.set(kBookletCreepKey, context.bookletCreep);
-}
-
-void WriteDuplex(SInt32 duplex, const Ticket& ticket)
-{
-    PPDSetCurrentChoice(ticket.ref(), kDuplexOption, PPDChoiceForTicketValue(kDuplexOption, duplex));
-    ticket.set(kFinishingDuplexKey, duplex);
-    ticket.set(kPMDuplexingKey, duplex);
-}
-
 void WritePads(const _PaperOutputContext& context, const Ticket& ticket)
 {
     ticket.set(kPadLevelStockKey, context.padBackCoverStock.asTicket());
@@ -185,7 +148,7 @@ OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticke
     context.outputDestination = ticket.integer(kOutputDestinationKey).value_or(kNoOutputDestinationChosen);
     ReadJobType(context, ticket.dictionary(kJobTypeKey));
     ReadBackgroundForms(context, ticket.dictionary(kBackgroundFormsOptionsKey));
-    ReadBooklet(context, ticket);
+    ReadBookletLayout(ticket, &context);
     ReadDuplex(context, ticket);
     ReadFinishing(context, ticket);
     if (isSpecialPageConfigured(ticket))
@@ -205,10 +168,10 @@ OSStatus WritePaperOutputTicket(_PaperOutputContext& context, const Ticket& tick
 
     // The Booklet/Watermark panel has the same settings, and the one on screen knows best.
     if (context.opened && IsControlActive(context.pane) && context.bookletLayout == kBookletLayoutOn)
-        WriteBooklet(context, ticket);
+        WriteBookletLayout(ticket, context);
     // Until the user has seen the pop-up, the application's own choice of sides stands.
     if (context.opened)
-        WriteDuplex(context.duplex, ticket);
+        WriteSides(ticket, context.duplex);
     if (context.padEnabled)
         WritePads(context, ticket);
     WriteFinishing(context, ticket);

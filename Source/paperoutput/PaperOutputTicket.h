@@ -3,8 +3,5 @@
 
 #include "paperoutput/PaperOutputContext.h"
 
-// The PPD's option for two-sided printing.
-constexpr char kDuplexOption[] = "Duplex";
-
 OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticket);
 OSStatus WritePaperOutputTicket(_PaperOutputContext& context, const Ticket& ticket);

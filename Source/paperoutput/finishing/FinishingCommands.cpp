@@ -1,7 +1,9 @@
 #include "paperoutput/finishing/FinishingCommands.h"
 
 #include "paperoutput/PaperOutputControls.h"
+#include "paperoutput/booklet/BookletCreation.h"
 #include "paperoutput/finishing/dialogs/FinishingDialogs.h"
+#include "paperoutput/pads/PadPrintDialog.h"
 #include "platform/toolbox/Menus.h"
 
 namespace {
@@ -77,6 +79,17 @@ void ToggleSlipSheets(_PaperOutputContext& context)
 
 using Context = _PaperOutputContext;
 
+void SetUpPads(Context& panel)
+{
+    _PadPrintCreationParam param{{panel}, &panel.padBackCoverStock, panel.bundle};
+    RunModalPadPrintDialog(&param);
+    panel.padEnabled = param.padEnabled;
+    if (param.padEnabled) {
+        static_cast<PadSettings&>(panel) = param;
+        panel.slipSheet = kSlipSheetsOff;
+    }
+}
+
 constexpr struct {
     FourCharCode command;
     void (*carryOut)(Context&);
@@ -98,6 +111,8 @@ constexpr struct {
     {kCommandCoilPunch, ChooseCoilPunch},
     {kCommandOffset, ChooseOffset},
     {kCommandSlipSheets, ToggleSlipSheets},
+    {kCommandPads, SetUpPads},
+    {kCommandBookletCreation, CreateBooklet},
     {kCommandNoStaples, ChooseNoStaples},
 };
 
