@@ -2,6 +2,8 @@
 
 #include "paperoutput/jobtypes/LocalTime.h"
 
+#include "stock/library/StockLibraries.h"
+
 _PaperOutputContext* _paperOutputContext = nullptr;
 
 _PaperOutputContext::_PaperOutputContext() : jobStock(std::make_unique<Stock>())
@@ -16,6 +18,7 @@ _PaperOutputContext::_PaperOutputContext() : jobStock(std::make_unique<Stock>())
 
 _PaperOutputContext::~_PaperOutputContext()
 {
+    CloseStockLibrary();
     if (_paperOutputContext == this)
         _paperOutputContext = nullptr;
 }

@@ -10,6 +10,7 @@
 #include "services/ppd/PPD.h"
 #include "services/ui/ControlUtilities.h"
 #include "services/ui/InterfaceWindow.h"
+#include "stock/library/StockLibraries.h"
 
 using namespace PaperOutputControl;
 
@@ -90,9 +91,10 @@ void FillMenus(_PaperOutputContext& context)
     InitializeStockMenuButton(context.control(kStockMenuButton), context.stockMenuData);
 }
 
-// Every job starts without a booklet layout, whatever the last one had.
 OSStatus Initialize(_PaperOutputContext& context)
 {
+    OpenStockLibrary();
+    // Every job starts without a booklet layout, whatever the last one had.
     context.settings().set(kBookletLayoutKey, false);
     return noErr;
 }

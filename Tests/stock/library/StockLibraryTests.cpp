@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "driver/inspection/Expectations.h"
+#include "platform/system/Files.h"
+#include "services/Preferences.h"
+#include "stock/library/Papers.h"
+#include "stock/library/StockLibraryKeys.h"
+#include "stock/library/StockLibraryOrderList.h"
+#include "support/Fixtures.h"
+#include "support/TemporaryFolder.h"
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+namespace {
+
+class StockLibraryFile : public testing::Test {
+protected:
+    StockLibraryFile() { SetFolder(FolderType::Preferences, folder.path()); }
+
+    const TemporaryFolder folder;
+};
+
+TEST(StockLibraryEntry, IsMarkedAndFixedWhereTheMenusCannotOfferItsPaper)
+{
+    const struct {
+        void (Stock::*set)(SInt32);
+        SInt32 value;
+        SInt32 status;
+    } cases[] = {
+        {&Stock::setWeight, 253, kStockStatusInUse},
+        {&Stock::setWeight, 254, kStockStatusUnsupportedValues},
+        {&Stock::setWeight, 51, kStockStatusUnsupportedValues},
+        {&Stock::setType, kStockTypeEnvelope, kStockStatusUnsupportedValues},
+        {&Stock::setColor, 14, kStockStatusUnsupportedValues},
+        {&Stock::setPunched, 3, kStockStatusUnsupportedValues},
+        {&Stock::setFinish, kFinishSemiRough, kStockStatusUnsupportedValues},
+        {&Stock::setGrain, 3, kStockStatusUnsupportedValues},
+        {&Stock::setFinish, kFinishSmooth, kStockStatusUnsupportedAttributes},
+        {&Stock::setGrain, kGrainLong, kStockStatusUnsupportedAttributes},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Stock stock = Paper("Named", {{c.set, c.value}});
+        StockLibrary entry(stock);
+        entry.setStatus(kStockStatusInUse);
+        EXPECT_EQ(StockLibrary(entry.asTicket()).status(), c.status);
+
+        validateAndFixStockEntry(stock);
+        EXPECT_EQ(stock, c.status == kStockStatusUnsupportedValues ? Stock() : entry.stock());
+    }
+}
+
+TEST_F(StockLibraryFile, HoldsEveryChangeAtOnceBesideTheOtherKeys)
+{
+    WriteUserPreference(kStockLibraryFile, StockLibraryKey::kSelectedRow, "kept");
+    StockLibraryList list;
+    const std::string uuid = list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 90}})));
+    list.remove(list.add(StockLibrary(Paper("Gone"))));
+    list.setInUse(uuid);
+
+    const auto file = DictionaryFromFile(folder.path("com.orvel.print.stocklibrary"));
+    const std::string entry = "com.orvel.print.StockLibrary.StockList/" + uuid;
+    EXPECT_EQ(ValueAt(file, "com.orvel.print.StockLibrary.SelectedRow"), "kept");
+    EXPECT_EQ(ValueAt(file, "com.orvel.print.StockLibrary.StockList"), "1");
+    EXPECT_EQ(ValueAt(file, entry + "/EntryStatus"), "1");
+    EXPECT_EQ(ValueAt(file, entry + "/Stock/Weight"), "90");
+    EXPECT_EQ(ValueAt(file, entry + "/com.orvel.print.StockLibrary.UUID"), uuid);
+    EXPECT_EQ(ValueAt(file, entry + "/com.orvel.print.StockLibrary.NameKey"), "Cream");
+
+    list.clearStatus();
+    EXPECT_EQ(StockLibraryList().entry(uuid)->status(), kStockStatusNone);
+}
+
+TEST_F(StockLibraryFile, ReplacingKeepsTheEntryButNotTheOldPapersVerdict)
+{
+    StockLibraryList list;
+    const std::string uuid = list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 300}})));
+    EXPECT_TRUE(list.isDuplicate("CREAM"));
+    EXPECT_FALSE(list.isDuplicate("Crea"));
+
+    const Stock lighter = Paper("CREAM", {{&Stock::setWeight, 90}});
+    list.replace(StockLibrary(lighter));
+    list.replace(StockLibrary(Paper("Other")));
+    EXPECT_THAT(NamesIn(list), ElementsAre("CREAM"));
+    EXPECT_EQ(list.findMatch(lighter), uuid);
+    EXPECT_EQ(list.entry(uuid)->name(), "Cream");
+    EXPECT_EQ(list.entry(uuid)->status(), kStockStatusNone);
+}
+
+TEST_F(StockLibraryFile, TwoPrintDialogsKeepEachOthersPapersAndThePrintersStayOut)
+{
+    {
+        StockLibraryList idle, first, second, printer(true);
+        first.add(StockLibrary(Paper("First")));
+        second.add(StockLibrary(Paper("Second")));
+        printer.add(StockLibrary(Paper("Printer's")));
+    }
+    EXPECT_THAT(NamesIn(StockLibraryList()), UnorderedElementsAre("First", "Second"));
+}
+
+TEST_F(StockLibraryFile, WithoutAFolderTheListLivesInMemory)
+{
+    SetFolder(FolderType::Preferences, "");
+    StockLibraryList list;
+    list.add(StockLibrary(Paper("First")));
+    list.add(StockLibrary(Paper("Second")));
+    EXPECT_THAT(NamesIn(list), UnorderedElementsAre("First", "Second"));
+}
+
+TEST_F(StockLibraryFile, ADamagedOneGivesWhatCanBeRead)
+{
+    const std::string start = "<plist><dict><key>com.orvel.print.StockLibrary.StockList</key>";
+    const struct {
+        std::string file;
+        std::vector<std::string> names;
+    } cases[] = {
+        {start + "<dict><key>A</key>", {}},
+        {start + "<array/></dict></plist>", {}},
+        {start + R"(<dict>
+            <key>A</key><string>no entry</string>
+            <key>B</key><dict><key>Stock</key><true/><key>EntryStatus</key><string>1</string></dict>
+            <key>C</key><dict><key>Stock</key><dict>
+                <key>CustomName</key><string>Sound</string><key>Weight</key><real>1e99</real>
+            </dict></dict>
+         </dict></dict></plist>)",
+         {"", "Sound"}},
+    };
+    for (const auto& c : cases) {
+        folder.write(kStockLibraryFile, c.file);
+        StockLibraryList list;
+        list.clearStatus();
+        EXPECT_EQ(NamesIn(list), c.names) << c.file;
+    }
+}
+
+TEST_F(StockLibraryFile, TheOrderListKeepsTheLast25WithoutRepeats)
+{
+    {
+        StockLibraryOrderList order;
+        for (int paper = 1; paper <= 26; ++paper)
+            order.updateOrderList(std::to_string(paper));
+        order.updateOrderList("24");
+        order.remove("25");
+    }
+    const std::vector<std::string> stored = StockLibraryOrderList().stockOrderList();
+    ASSERT_EQ(stored.size(), 24u);
+    EXPECT_THAT(std::span(stored).first(3), ElementsAre("24", "26", "23"));
+    EXPECT_EQ(stored.back(), "2");
+}
+
+}  // namespace
