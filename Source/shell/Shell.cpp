@@ -189,6 +189,7 @@ OSStatus Terminate(PMPDEContext context, OSStatus hostStatus)
     auto* shell = static_cast<PDEShellContext*>(context);
     for (const PanelEntry& panel : shell->panels)
         panel.table.Terminate(panel.context, hostStatus);
+    RemoveControlProperty(GetWindowDefaultButton(GetControlOwner(shell->parentPane)), kFeaturesBundleProperty);
     delete shell;
     gContext = nullptr;
     PPDCloseCurrent();
