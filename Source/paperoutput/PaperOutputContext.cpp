@@ -1,7 +1,6 @@
 #include "paperoutput/PaperOutputContext.h"
 
 #include "paperoutput/jobtypes/LocalTime.h"
-
 #include "stock/library/StockLibraries.h"
 
 _PaperOutputContext* _paperOutputContext = nullptr;

@@ -37,6 +37,15 @@ void ReportAllButPlatformRemarks(QtMsgType, const QMessageLogContext&, const QSt
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+// The style's own disabled text is too faint to read.
+QPalette WindowPalette()
+{
+    QPalette palette = QApplication::style()->standardPalette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(150, 150, 150));
+    return palette;
+}
+
 }  // namespace
 
 bool Application::HasDisplay()
@@ -70,7 +79,7 @@ Application::Application(Screen screen)
     QFont font(kFontFamily);
     font.setPixelSize(kFontPixels);
     QApplication::setFont(font);
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    QApplication::setPalette(WindowPalette());
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

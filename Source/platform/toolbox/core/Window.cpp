@@ -116,7 +116,10 @@ void Window::show()
 
     if (!focus() || !focus()->takesInput()) {
         Control* field = rootControl->find([](Control& each) { return IsTabStop(each) && each.view().isField(); });
-        (field ? field->view().widget() : ownWidget)->setFocus(Qt::TabFocusReason);
+        if (field)
+            field->view().takeFocus();
+        else
+            ownWidget->setFocus();
     }
     ownWidget->show();
     ownWidget->activateWindow();

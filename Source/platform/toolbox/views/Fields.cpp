@@ -27,6 +27,12 @@ public:
     bool isReadOnly() const override { return line.isReadOnly(); }
     void setReadOnly(bool readOnly) override { line.setReadOnly(readOnly); }
 
+    void takeFocus() override
+    {
+        FieldView::takeFocus();
+        line.selectAll();
+    }
+
 protected:
     QLineEdit& line;
 

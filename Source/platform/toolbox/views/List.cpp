@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <algorithm>
@@ -63,6 +64,17 @@ public:
     DataBrowserCallbacks callbacks;
 };
 
+class RoomyRows final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        constexpr int kRowHeight = 20;
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, kRowHeight});
+    }
+};
+
 // Return belongs to the default button.
 class ListWidget final : public QTreeView {
     void keyPressEvent(QKeyEvent* event) override
@@ -79,6 +91,7 @@ public:
     explicit ListView(Control& owner) : ViewOf(owner)
     {
         shown.setModel(&model);
+        shown.setItemDelegate(new RoomyRows(&shown));
         shown.setRootIsDecorated(false);
         shown.setUniformRowHeights(true);
         shown.setAlternatingRowColors(true);

@@ -68,7 +68,6 @@ void View::invalidate()
 
 void View::takeFocus()
 {
-    // As if by Tab, so that a field's text is selected.
     focusWidget()->setFocus(Qt::TabFocusReason);
 }
 

@@ -38,7 +38,7 @@ public:
     Rect bounds() const;
     virtual QSize bestSize() const;
     void invalidate();
-    void takeFocus();
+    virtual void takeFocus();
 
     virtual QString text() const { return {}; }
     virtual void setText(const QString&) {}
