@@ -1,4 +1,4 @@
-#include "paperoutput/PaperJob.h"
+#include "support/PaperJob.h"
 
 TEST(PaperOutputPanel, ChoicesReachTheTicketAndComeBackFromIt)
 {

@@ -1,7 +1,7 @@
 #include "paperoutput/PanelTest.h"
-#include "paperoutput/PaperJob.h"
 #include "paperoutput/finishing/dialogs/FinishingDialogs.h"
 #include "platform/foundation/Format.h"
+#include "support/PaperJob.h"
 
 TEST(FinishingDialogs, EachWritesItsPositionAndReopensOnIt)
 {

@@ -2,12 +2,12 @@
 #include <sstream>
 
 #include "paperoutput/PanelTest.h"
-#include "paperoutput/PaperJob.h"
 #include "paperoutput/finishing/FinishingMenu.h"
 #include "paperoutput/finishing/display/FinishingIcon.h"
 #include "paperoutput/finishing/display/FinishingSummary.h"
 #include "platform/foundation/Format.h"
 #include "platform/system/Files.h"
+#include "support/PaperJob.h"
 
 using FinishingDisplay = PanelTest;
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
-#include "paperoutput/PaperJob.h"
 #include "paperoutput/finishing/FinishingValues.h"
 #include "paperoutput/finishing/trimmer/TrimRange.h"
+#include "support/PaperJob.h"
 
 TEST(Trimmer, ItsSettingsCountOnlyWhenTheFoldIsConfirmed)
 {
