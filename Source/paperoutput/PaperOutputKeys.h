@@ -66,6 +66,13 @@ enum JobType : SInt32 {
 
 enum SaveDisposition : SInt32 { kSaveOnly = 1, kSaveAndPrint };
 
+constexpr char kUsualSavedJobLocation[] = "file:///job-repository/";
+
+// The texts under kPadBackCoverKey, in any language.
+constexpr char kPadBackCoverPrinterDefaultText[] = "Printer Default";
+constexpr char kPadBackCoverNoneText[] = "No Back Cover";
+constexpr char kPadBackCoverBlankText[] = "Blank Back Cover";
+
 enum Duplex : SInt32 { kSimplex = 1, kDuplexLongEdge, kDuplexShortEdge };
 
 enum BookletLayout : SInt32 { kBookletLayoutOn = 1, kBookletLayoutOff };

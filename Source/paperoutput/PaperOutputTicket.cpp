@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr char kUsualSavedJobLocation[] = "file:///job-repository/";
-
 // Square fold, trimming and coil punching are not among them: those are written, but never read back.
 constexpr struct {
     const char* key;

@@ -29,8 +29,9 @@ constexpr _SettingMap kBackCoverMap[] = {
     {"Blank Back Cover", kPadBackCoverBlank, 'BBCV'},
 };
 
-// What the ticket says for each of those, in any language.
-constexpr const char* kBackCoverValues[] = {"Printer Default", "No Back Cover", "Blank Back Cover"};
+// What the ticket says for each of those.
+constexpr const char* kBackCoverValues[] = {kPadBackCoverPrinterDefaultText, kPadBackCoverNoneText,
+                                            kPadBackCoverBlankText};
 
 // A number that is typed, or left to the printer.
 struct Count {
