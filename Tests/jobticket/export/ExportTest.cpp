@@ -1,0 +1,44 @@
+// Through the real print dialog.
+#include "jobticket/JobTickets.h"
+#include "support/Scenario.h"
+
+TEST(Export, WritesWhatThePanelsShowAtThatMoment)
+{
+    Scenario job;
+    job.withOptions({"--job-name", "Report"}).run(R"(
+        pane features
+        choose QPDE:110 DuplexShort
+        choose Qshl:16 Advanced
+        choose QPDE:681 A3StockSize
+        choose QPDE:604 On
+        click QPDE:652
+        cancel
+        click QPDE:652
+        file job.xml
+        expect window kind print
+    )");
+    const std::string document = job.home.read("job.xml");
+    EXPECT_TRUE(IsWellFormed(document));
+    EXPECT_EQ(ValuesIn(document, "job-name"), "Report");
+    EXPECT_EQ(ValuesIn(document, "media-size"), "29700 42000");
+    EXPECT_EQ(ValuesIn(document, "sides"), "two-sided-short-edge");
+    EXPECT_EQ(ValuesIn(document, "page-rotation"), "rotate-180");
+}
+
+TEST(Export, SaysWhichFileFailedAndWhy)
+{
+    Scenario job;
+    job.home.write("taken", "as it was");
+    job.run(R"(
+        pane features
+        choose Qshl:16 Advanced
+        click QPDE:652
+        file taken/job.xml
+        expect window kind alert
+        expect window text contains "taken/job.xml” was not written: Not a directory."
+        check
+        ok
+        expect window kind print
+    )");
+    EXPECT_EQ(job.home.read("taken"), "as it was");
+}
