@@ -79,6 +79,16 @@ void RememberText(ControlRef box, _OComboBoxContext& context)
     WriteInputHistory(context.options.historyKey, context.history);
 }
 
+// A number outside the range is replaced by the nearest limit, in the field too.
+SInt32 ValidateNumber(ControlRef box, const _OComboBoxContext& context)
+{
+    const SInt32 typed = NumberIn(GetControlText(box));
+    const SInt32 number = context.values().clamp(typed);
+    if (number != typed)
+        SetControlText(box, LocaleFormatNumber(number, 0));
+    return number;
+}
+
 Ref<CFTypeRef> ValueOf(ControlRef box)
 {
     Ref<CFTypeRef> value;
@@ -126,10 +136,7 @@ OSStatus OComboBoxCopyValue(ControlRef box, Ref<CFTypeRef>* value)
         preset != context->presets.end()) {
         *value = Adopt(CFNumberCreateWithInteger(preset->value));
     } else if (context->holdsNumbers()) {
-        const SInt32 number = context->values().clamp(NumberIn(text));
-        if (number != NumberIn(text))
-            SetControlText(box, LocaleFormatNumber(number, 0));
-        *value = Adopt(CFNumberCreateWithInteger(number));
+        *value = Adopt(CFNumberCreateWithInteger(ValidateNumber(box, *context)));
     } else {
         *value = Adopt(CFStringCreate(text));
     }
@@ -162,6 +169,15 @@ OSStatus OComboBoxFinalize(ControlRef box, bool save)
         RememberText(box, *context);
     RemoveControlProperty(box, kContextProperty);
     return RemoveEventHandler(context->owner);
+}
+
+OSStatus _OComboBoxEventHandler(const Event& event)
+{
+    const _OComboBoxContext* context = ContextOf(event.control);
+    if (context && context->holdsNumbers() &&
+        std::ranges::count(context->presets, GetControlText(event.control), &Preset::text) == 0)
+        ValidateNumber(event.control, *context);
+    return eventNotHandledErr;
 }
 
 HistoryComboBox::HistoryComboBox(ControlRef box, const _OComboBoxOptions& options) : box(box)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/foundation/CFCharacterSet.h"
+#include "platform/toolbox/Events.h"
 #include "services/settings/SettingMap.h"
 #include "services/ticket/Values.h"
 
@@ -31,6 +32,9 @@ OSStatus OComboBoxCopyValue(ControlRef box, Ref<CFTypeRef>* value);
 OSStatus OComboBoxSetValue(ControlRef box, CFTypeRef value);
 // With `save`, a new text enters the history.
 OSStatus OComboBoxFinalize(ControlRef box, bool save);
+
+// A focus handler for a box of numbers: it brings the text into range without waiting for the value to be read.
+OSStatus _OComboBoxEventHandler(const Event& event);
 
 // How a dialog uses such a box: it is finalised, without saving, when this goes.
 class HistoryComboBox {
