@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "services/Conventions.h"
+#include "services/settings/Localization.h"
 #include "services/settings/PaperSizes.h"
+#include "support/DialogTest.h"
 
 namespace {
 
@@ -15,6 +17,14 @@ TEST(PaperSizes, EveryCodeFindsItsOwnRow)
     };
     for (const auto& [code, key] : cases)
         EXPECT_EQ(LocalizedKeyForPaperSizeTicketValue(CompleteStockSizeMap, code), key);
+}
+
+using PaperSizeNames = DialogTest;
+
+TEST_F(PaperSizeNames, EverySizeHasOne)
+{
+    for (const _PaperSizeSettingMap& row : CompleteStockSizeMap)
+        EXPECT_NE(Localized(bundle, row.key), "STRING NOT FOUND") << row.key;
 }
 
 TEST(PaperSizes, MillimetresAndPointsAgree)
