@@ -55,6 +55,9 @@ void ArrangeControls(_AccountingContext& context)
     const bool prompts = context.promptForEveryJob;
     if (accounts && prompts)
         context.accountType = kDefaultGroupAccount;
+    // Only the prompt of device accounting offers this choice, and so the way back from it.
+    if (context.system == kAccountingNetwork)
+        context.enterAtDevice = false;
 
     Set(context, SetControlVisible, {kNoAccountingMessage}, !accounts);
     Set(context, SetControlVisible,

@@ -132,6 +132,39 @@ TEST_P(Accounting, AnAuxiliaryDeviceAlwaysPromptsAndMayTakeTheIDsItself)
     EXPECT_EQ(printed("On") + printed("UID") + printed("AID"), "3annlab");
 }
 
+TEST_P(Accounting, CanBeEnabledAgainAfterAJobThatLeftTheIDsToTheDevice)
+{
+    job.withTicket(Setting("On", 1) + Setting("FDI", 1) + Setting("EAD", 1)).run(R"(
+        pane accounting
+        choose ORVa:101 'Accounting Enabled'
+        print
+        type ORVa:501 ann
+        type ORVa:503 lab
+        ok
+    )");
+    EXPECT_EQ(printed("On") + printed("EAD") + printed("UID") + printed("AID"), "30annlab");
+}
+
+TEST_P(Accounting, DefaultCodesReachTheExportedJobTicket)
+{
+    job.run(R"(
+        pane accounting
+        choose ORVa:101 'Accounting Enabled'
+        click ORVa:120
+        type ORVa:122 secret-user
+        type ORVa:126 'secret R&D'
+        pane features
+        choose Qshl:16 Advanced
+        click QPDE:652
+        file job.xml
+        expect window kind print
+    )");
+    const std::string document = job.home.read("job.xml");
+    EXPECT_THAT(document, HasSubstr(">secret-user</job-accounting-user-id>"));
+    EXPECT_THAT(document, HasSubstr(">secret R&amp;D</job-account-id>"));
+    EXPECT_THAT(job.out() + job.err(), Not(HasSubstr("secret")));
+}
+
 TEST_P(Accounting, WorksAloneForAnotherMakersPrinter)
 {
     job.withPPD(PPDVariant().replacing("*Manufacturer: \"Orvel\"", "*Manufacturer: \"Other\""));
