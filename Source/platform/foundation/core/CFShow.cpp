@@ -1,0 +1,69 @@
+#include "platform/foundation/CFShow.h"
+
+#include <cstdio>
+
+#include "platform/foundation/CFCollections.h"
+#include "platform/foundation/CFValues.h"
+#include "platform/foundation/Format.h"
+
+namespace {
+
+void Describe(CFTypeRef object, std::string& line);
+
+void DescribeString(std::string_view text, std::string& line)
+{
+    line += '"';
+    for (const char character : text) {
+        if (static_cast<UInt8>(character) < ' ' || character == '"' || character == '\\')
+            line += Format("\\%03o", SInt32{character});
+        else
+            line += character;
+    }
+    line += '"';
+}
+
+void DescribeArray(CFArrayRef array, std::string& line)
+{
+    std::string_view separator;
+    line += '(';
+    for (const auto& member : CFArrayGetValues(array))
+        Describe(member, line += std::exchange(separator, ", "));
+    line += ')';
+}
+
+void DescribeDictionary(CFDictionaryRef dictionary, std::string& line)
+{
+    std::string_view separator;
+    line += '{';
+    for (const auto& [key, value] : CFDictionaryGetEntries(dictionary))
+        Describe(value, line.append(std::exchange(separator, "; ")).append(key).append(" = "));
+    line += '}';
+}
+
+void Describe(CFTypeRef object, std::string& line)
+{
+    if (const auto whole = CFNumberGetInteger(CFCast<CFNumberRef>(object)))
+        line += std::to_string(*whole);
+    else if (const auto real = CFNumberGetReal(CFCast<CFNumberRef>(object)))
+        line += Format("%@", *real);
+    else if (const auto string = CFCast<CFStringRef>(object))
+        DescribeString(CFStringGetUTF8(string), line);
+    else if (const auto boolean = CFCast<CFBooleanRef>(object))
+        line += CFBooleanGetValue(boolean) ? "true" : "false";
+    else if (const auto array = CFCast<CFArrayRef>(object))
+        DescribeArray(array, line);
+    else if (const auto dictionary = CFCast<CFDictionaryRef>(object))
+        DescribeDictionary(dictionary, line);
+    else
+        line += object ? "<object>" : "(null)";
+}
+
+}  // namespace
+
+void CFShow(CFTypeRef object)
+{
+    std::string line;
+    Describe(object, line);
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
