@@ -9,8 +9,10 @@ namespace {
 
 enum OutputBin : SInt32 {
     kBinTop = 2,
+    kBinImportedTop = 3,
     kBinStacker = 4,
     kBinLower = 6,
+    kBinStackerTopTray = 16,
     kBinTopTray = 18,
     kBinFinisherTopTray = 20,
 };
@@ -18,6 +20,17 @@ enum OutputBin : SInt32 {
 bool IsTopTray(SInt32 destination)
 {
     return destination == kBinTop || destination == kBinTopTray;
+}
+
+bool HasStackerBeforeFinisher()
+{
+    return getInstallableOptionValue(kFinisherOption) == "HCSR5Finisher";
+}
+
+// A job ticket's "top" is the top tray of the first device behind the printer.
+bool IsFirstTopTray(SInt32 destination)
+{
+    return HasStackerBeforeFinisher() ? destination == kBinStackerTopTray : IsTopTray(destination);
 }
 
 bool AllowsTopTray(const FinishingSettings& settings)
@@ -43,7 +56,7 @@ MenuItemIndex FindItem(ControlRef popup, const std::function<bool(SInt32 destina
 
 SInt32 OutputDestinationForFinisher(SInt32 destination)
 {
-    if (getInstallableOptionValue(kFinisherOption) != "HCSR5Finisher")
+    if (!HasStackerBeforeFinisher())
         return destination;
     if (IsTopTray(destination))
         return kBinFinisherTopTray;
@@ -54,7 +67,10 @@ void ShowOutputDestination(ControlRef popup, SInt32 destination)
 {
     if (SetPopupButtonToTicketValue(popup, destination))
         return;
-    const auto becomesIt = [&](SInt32 listed) { return OutputDestinationForFinisher(listed) == destination; };
+    const auto becomesIt = [&](SInt32 listed) {
+        return destination == kBinImportedTop ? IsFirstTopTray(listed)
+                                              : OutputDestinationForFinisher(listed) == destination;
+    };
     SetControlValue(popup, std::max(FindItem(popup, becomesIt), 1));
 }
 

@@ -67,6 +67,9 @@ void ReadDuplex(_PaperOutputContext& context, const Ticket& ticket)
     PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), ticket.ref(), kDuplexOption, &context.duplex);
     context.duplex =
         ticket.integer(kFinishingDuplexKey).value_or(ticket.integer(kPMDuplexingKey).value_or(context.duplex));
+    // An import may leave the sides to the printer, for which the pop-up has no item.
+    if (context.duplex == kUnset)
+        PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), nullptr, kDuplexOption, &context.duplex);
 }
 
 void ReadFinishing(FinishingSettings& settings, const Ticket& ticket)
