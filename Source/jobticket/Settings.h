@@ -1,4 +1,4 @@
-// Reading settings as a job ticket does.
+// What the export, the import and the summary of a job ticket agree on about settings.
 #pragma once
 
 #include <span>
@@ -6,7 +6,9 @@
 #include "panels/imageoptions/ImageOptionsKeys.h"
 #include "paperoutput/PaperOutputKeys.h"
 #include "paperoutput/finishing/FinishingValues.h"
+#include "services/settings/SettingMap.h"
 #include "services/ticket/Values.h"
+#include "specialpages/SpecialPagesKeys.h"
 
 // A setting that is left to the printer is as good as absent.
 inline std::optional<SInt32> GivenSetting(DictionaryView settings, std::string_view key)
@@ -29,6 +31,13 @@ inline SInt32 StapleValue(DictionaryView settings)
     }
     return kNotChosen;
 }
+
+constexpr KeywordRow kZUMTCoverTypes[] = {
+    {"print-none", kCoverBlank},
+    {"print-front", kCoverSide1},
+    {"print-back", kCoverSide2},
+    {"print-both", kCoverBothSides},
+};
 
 // In dots per inch.
 struct ZUMTResolution {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "jobticket/import/DeviceProfile.h"
 #include "platform/toolbox/Help.h"
 #include "platform/toolbox/InterfaceFile.h"
 #include "platform/toolbox/Menus.h"
@@ -120,6 +121,7 @@ OSStatus Initialize(PMPDEContext context, PMPDEFlags* flags, PMPDERef host, Cont
         return RefuseToInitialize("GetTicketFromSession");
 
     auto& shell = *static_cast<PDEShellContext*>(context);
+    ODPInitialize(shell.bundle);
     LoadInstallableOptions(PPDGetCurrent(), InstalledFeatures);
     shell.parentPane = pane;
     shell.printSession = session;
@@ -194,6 +196,7 @@ OSStatus Terminate(PMPDEContext context, OSStatus hostStatus)
     gContext = nullptr;
     PPDCloseCurrent();
     UnloadInstallableOptions();
+    ODPFinalize();
     return noErr;
 }
 

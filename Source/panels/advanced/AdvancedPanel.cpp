@@ -1,5 +1,6 @@
 // The Advanced panel: what no other panel shows, and the way to job ticket files and the About box.
 #include "jobticket/export/Export.h"
+#include "jobticket/import/Import.h"
 #include "panels/advanced/AboutDialog.h"
 #include "panels/advanced/AdvancedKeys.h"
 #include "paperoutput/PaperOutputKeys.h"
@@ -169,6 +170,9 @@ OSStatus pdeShellAdvancedEventHandler(const Event& event, AdvancedContext& panel
         break;
     case kPagesCheckbox.id:
         panel.pagesToPrint = GetControlValue(event.control);
+        break;
+    case kImportButton.id:
+        RunModalZUMTImportDialog();
         break;
     case kExportButton.id:
         RunModalZUMTExportDialog();

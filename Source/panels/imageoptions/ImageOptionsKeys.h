@@ -42,6 +42,10 @@ constexpr char kX2[] = "X2";
 constexpr char kY2[] = "Y2";
 }  // namespace ImageShiftKey
 
+// The steps of those units, 1/100 inch and 1/10 mm, in 1/100 mm.
+constexpr double kImageShiftInchStep = 25.4;
+constexpr double kImageShiftMillimeterStep = 10;
+
 // How side 2 follows side 1: mirrored is the opposite shift, in tandem the same.
 enum ImageShiftOption : SInt32 {
     kShiftIndependent = 1,

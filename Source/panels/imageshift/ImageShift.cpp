@@ -16,8 +16,8 @@ struct Units {
 
 const Units& UnitsFor(bool inches)
 {
-    static constexpr Units kInches{25.4, 2, 1921, 1299, "Inch abbreviation"};
-    static constexpr Units kMillimeters{10, 1, 4880, 3300, "Millimeter abbreviation"};
+    static constexpr Units kInches{kImageShiftInchStep, 2, 1921, 1299, "Inch abbreviation"};
+    static constexpr Units kMillimeters{kImageShiftMillimeterStep, 1, 4880, 3300, "Millimeter abbreviation"};
     return inches ? kInches : kMillimeters;
 }
 

@@ -16,13 +16,6 @@ namespace {
 constexpr size_t kMemberTabs = 3;
 constexpr size_t kPadTabs = 1;
 
-constexpr KeywordRow kCoverTypes[] = {
-    {"print-none", kCoverBlank},
-    {"print-front", kCoverSide1},
-    {"print-back", kCoverSide2},
-    {"print-both", kCoverBothSides},
-};
-
 // 1/100 mm
 struct _ImageShiftSelections {
     SInt32 x1, y1, x2, y2;
@@ -32,7 +25,9 @@ _ImageShiftSelections FillImageShift(DictionaryView shift)
 {
     using namespace ImageShiftKey;
     const bool inches = shift.integer(kInches).value_or(0) != 0;
-    const double scale = shift.boolean(kFullPrecision) == true ? 1 : inches ? 25.4 : 10;
+    const double scale = shift.boolean(kFullPrecision) == true ? 1
+                         : inches                              ? kImageShiftInchStep
+                                                               : kImageShiftMillimeterStep;
     const auto offset = [&](const char* key) {
         return RoundToInteger(std::trunc(shift.integer(key).value_or(0) * scale));
     };
@@ -48,7 +43,7 @@ void WriteZUmtCovers(const ZUmtWriteContext& out, const char* tag, DictionaryVie
 {
     if (!cover)
         return;
-    const char* type = KeywordForValue(kCoverTypes, NumberOrOne(cover, SpecialPageKey::kSidesImaged));
+    const char* type = KeywordForValue(kZUMTCoverTypes, NumberOrOne(cover, SpecialPageKey::kSidesImaged));
     const auto members = out.collection(tag);
     members.keyword("cover-type", type ? type : "no-cover");
     WriteZUMTStock(out, cover.dictionary(SpecialPageKey::kStock));

@@ -1,0 +1,88 @@
+#include "jobticket/import/Import.h"
+
+#include <cstdio>
+
+#include "jobticket/import/features/Readers.h"
+#include "platform/foundation/CFShow.h"
+#include "platform/toolbox/FileDialogs.h"
+#include "services/plugin/Hooks.h"
+#include "services/settings/Localization.h"
+#include "services/ticket/Ticket.h"
+#include "shell/PDESync.h"
+
+namespace {
+
+constexpr char kImportClient[] = "ORVEL";
+
+void ReadGroup(ZUMTNode group, std::span<const DictionaryView> profileFeatures, const Dictionary& settings)
+{
+    const std::vector<Feature> features = ResolveFeatures(profileFeatures);
+    const _ZUMTImportFeatureContext context{group, settings, kJobContextJob, features};
+    for (const Feature& feature : features)
+        ZUMTImportFeature(feature, context);
+}
+
+Dictionary ReadSettings(ZUMTNode root)
+{
+    const ZUMTNode jobTemplate = ZUMTImportGetNode(root, ".job-template-attributes");
+    const ZUMTNode operation = ZUMTImportGetNode(root, ".zumt-operation-attributes");
+    const DictionaryView names[] = {ODPGetFeature("JobName"), ODPGetFeature("SenderName")};
+
+    Dictionary settings;
+    ReadGroup(jobTemplate, ODPGetFeaturesWithPropertyAndValue("ZUMT", CFBooleanGet(true)), settings);
+    ReadGroup(operation ? operation : jobTemplate, names, settings);
+    ComputeFinishingOptionKey(settings);
+    return settings;
+}
+
+}  // namespace
+
+OSStatus RunModalZUMTImportDialog()
+{
+    return ZUMTImportFiles(
+        NavChooseFile({.title = Localized(GetPDEBundle(), "Choose Job Tickets"), .allowsSeveralFiles = true}));
+}
+
+OSStatus ZUMTImportFiles(std::span<const std::string> paths)
+{
+    Dictionary result;
+    bool skippedAny = false;
+    for (const std::string& path : paths)
+        skippedAny |= ZUMTImportFileAtPath(path, result) != noErr;
+    const OSStatus status = ZUMTImportMergeIntoJobTicket(GetCurrentPrintSession(), result);
+    return status == noErr && skippedAny ? kZUMTUnreadableErr : status;
+}
+
+OSStatus ZUMTImportFileAtPath(const std::string& path, Dictionary& result)
+{
+    const ZUMTFile file(path);
+    if (!file.root()) {
+        std::fprintf(stderr, "ZUMTImportFileAtPath() skipped %s: %s\n", path.c_str(), file.reason().c_str());
+        return kZUMTUnreadableErr;
+    }
+    // Read apart, so that nothing of an earlier file stays behind in this one's stock, job type or finishing.
+    const Dictionary settings = ReadSettings(file.root());
+    for (const auto& [key, value] : CFDictionaryGetEntries(settings.get()))
+        result.set(key, value);
+    return noErr;
+}
+
+OSStatus ZUMTImportMergeIntoJobTicket(PMPrintSession session, DictionaryView settings)
+{
+    if (!session || !settings)
+        return paramErr;
+    const Ticket ticket = Ticket::PrintSettings(session).as(kImportClient);
+    const CFDictionaryEntries& entries = CFDictionaryGetEntries(settings.get());
+    if (entries.empty() || !ticket)
+        return noErr;
+
+    // What the user has just changed in the panel on screen would otherwise be lost when it reads the ticket.
+    PDESync(session, false);
+    // No feature reads an accounting ID or a passcode, so none is shown here.
+    for (const auto& [key, value] : entries) {
+        CFShow(Value(key).get());
+        CFShow(value);
+        ticket.set(key, value);
+    }
+    return PDESync(session, true);
+}

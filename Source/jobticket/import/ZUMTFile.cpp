@@ -1,0 +1,155 @@
+#include "jobticket/import/ZUMTFile.h"
+
+#include <fcntl.h>
+#include <libxml/parser.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+std::string_view View(const xmlChar* text)
+{
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// libxml2 gets bytes and never the path, which it would take for a URL.
+class Parser {
+public:
+    Parser(const std::string& path, std::string& firstError)
+        : error(firstError), file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    {
+        if (file < 0)
+            fail(std::generic_category().message(errno));
+        xmlSetStructuredErrorFunc(this, [](void* self, auto* problem) { static_cast<Parser*>(self)->note(*problem); });
+    }
+    Parser(const Parser&) = delete;
+
+    ~Parser()
+    {
+        xmlSetStructuredErrorFunc(earlierContext, earlierHandler);
+        if (file >= 0)
+            close(file);
+    }
+
+    xmlDoc* parse()
+    {
+        const std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
+        if (!context || file < 0)
+            return nullptr;
+
+        // A few kilobytes of entities can stand for gigabytes.
+        const auto refuseEntity = [](void* parsing, auto...) {
+            static_cast<Parser*>(static_cast<xmlParserCtxt*>(parsing)->_private)->fail("it has entities of its own");
+            xmlStopParser(static_cast<xmlParserCtxt*>(parsing));
+        };
+        context->_private = this;
+        context->sax->entityDecl = refuseEntity;
+        context->sax->unparsedEntityDecl = refuseEntity;
+        context->sax->reference = refuseEntity;
+
+        const auto read = [](void* self, char* buffer, int size) {
+            return static_cast<Parser*>(self)->read(buffer, size);
+        };
+        return xmlCtxtReadIO(context.get(), read, nullptr, this, nullptr, nullptr,
+                             XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_COMPACT);
+    }
+
+private:
+    int read(char* buffer, int size)
+    {
+        const ssize_t count = TEMP_FAILURE_RETRY(::read(file, buffer, static_cast<size_t>(size)));
+        if (count < 0)
+            fail(std::generic_category().message(errno));
+        return error.empty() ? static_cast<int>(count) : 0;
+    }
+
+    void note(const xmlError& problem)
+    {
+        const std::string_view message = problem.message ? problem.message : "it is not XML";
+        if (problem.level == XML_ERR_FATAL)
+            fail(message.substr(0, message.find('\n')));
+    }
+
+    void fail(std::string_view reason)
+    {
+        if (error.empty())
+            error = reason;
+    }
+
+    void* const earlierContext = xmlStructuredErrorContext;
+    const xmlStructuredErrorFunc earlierHandler = xmlStructuredError;
+    std::string& error;
+    const int file;
+};
+
+std::optional<std::string_view> FirstText(const xmlNode* children)
+{
+    return children && children->type == XML_TEXT_NODE ? std::optional(View(children->content)) : std::nullopt;
+}
+
+}  // namespace
+
+ZUMTFile::ZUMTFile(const std::string& path)
+{
+    document.reset(Parser(path, error).parse());
+    if (error.empty() && (!root() || View(root()->name) != "zumt"))
+        error = "it is not a job ticket";
+}
+
+ZUMTNode ZUMTImportGetNode(ZUMTNode parent, std::string_view path)
+{
+    if (!parent || path.empty())
+        return parent;
+
+    const size_t end = std::min(path.find('.', 1), path.size());
+    const std::string_view name = path.substr(1, end - 1);
+    for (ZUMTNode child = parent->children; child; child = child->next) {
+        if (child->type != XML_ELEMENT_NODE || View(child->name) != name)
+            continue;
+        if (ZUMTNode found = ZUMTImportGetNode(child, path.substr(end)))
+            return found;
+    }
+    return nullptr;
+}
+
+std::vector<ZUMTNode> ZUMTImportGetMembers(ZUMTNode parent, std::string_view path)
+{
+    std::vector<ZUMTNode> members;
+    for (ZUMTNode node = ZUMTImportGetNode(parent, path); node; node = node->next) {
+        if (node->type == XML_ELEMENT_NODE)
+            members.push_back(node);
+    }
+    return members;
+}
+
+SyntaxCategory ZUMTImportGetNodeSyntax(ZUMTNode node)
+{
+    const xmlAttr* attribute = node ? node->properties : nullptr;
+    while (attribute && View(attribute->name) != "syntax")
+        attribute = attribute->next;
+
+    const auto syntax = FirstText(attribute ? attribute->children : nullptr);
+    if (syntax == "keyword" || syntax == "mimeMediaType" || syntax == "enum")
+        return SyntaxCategory::Keyword;
+    if (syntax == "name" || syntax == "uri" || syntax == "text")
+        return SyntaxCategory::Name;
+    return syntax == "integer" ? SyntaxCategory::Number : SyntaxCategory::Unknown;
+}
+
+std::optional<std::string_view> ZUMTImportGetNodeText(ZUMTNode node)
+{
+    return FirstText(node ? node->children : nullptr);
+}
+
+std::optional<SInt32> ZUMTImportGetNodeInteger(ZUMTNode node)
+{
+    const auto text = ZUMTImportGetNodeText(node);
+    if (!text)
+        return std::nullopt;
+    const long long number = std::strtoll(std::string(*text).c_str(), nullptr, 10);
+    return std::in_range<SInt32>(number) ? std::optional(static_cast<SInt32>(number)) : std::nullopt;
+}

@@ -1,0 +1,37 @@
+// A job ticket file as a tree of elements. The file may come from anyone.
+#pragma once
+
+#include <libxml/tree.h>
+
+#include <memory>
+
+#include "jobticket/import/DeviceProfile.h"
+
+// Every call accepts NULL, for an element that is missing.
+using ZUMTNode = const xmlNode*;
+
+class ZUMTFile {
+public:
+    // Reads that one local file and nothing that it refers to.
+    explicit ZUMTFile(const std::string& path);
+
+    // NULL when the file is unreadable, is not XML, has entities of its own or is no job ticket.
+    ZUMTNode root() const { return error.empty() ? xmlDocGetRootElement(document.get()) : nullptr; }
+    const std::string& reason() const { return error; }
+
+private:
+    std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document{nullptr, xmlFreeDoc};
+    std::string error;
+};
+
+// The first element, in document order, at a path such as ".media-col.media-size" below `parent`.
+ZUMTNode ZUMTImportGetNode(ZUMTNode parent, std::string_view path);
+// That element and the elements after it.
+std::vector<ZUMTNode> ZUMTImportGetMembers(ZUMTNode parent, std::string_view path);
+
+SyntaxCategory ZUMTImportGetNodeSyntax(ZUMTNode node);
+
+// Nothing for an empty element. Valid as long as the file is.
+std::optional<std::string_view> ZUMTImportGetNodeText(ZUMTNode node);
+// The number at the start of the text, 0 when there is none; nothing without a text, or beyond 32 bits.
+std::optional<SInt32> ZUMTImportGetNodeInteger(ZUMTNode node);

@@ -1,0 +1,136 @@
+// Job types, names, background forms and imaging.
+#include "jobticket/JobTicketKeys.h"
+#include "jobticket/Settings.h"
+#include "jobticket/import/features/Readers.h"
+#include "panels/jobnotes/JobNotesKeys.h"
+#include "paperoutput/forms/BackgroundFormsOptions.h"
+#include "platform/foundation/Format.h"
+
+namespace {
+
+// A name counts only while the flag that stands for a preset is off.
+void ReadNameInPlaceOf(const char* flagKey, const Feature& feature, const _ZUMTImportFeatureContext& context,
+                       Dictionary& values)
+{
+    if (ZUMTImportFeatureOneToOne(feature, context, values))
+        values.set(flagKey, false);
+}
+
+// A panel rounds shifts to its own steps, which are those of inches unless the dictionary says otherwise. Shifts that
+// were entered in millimetres would move.
+bool NeedsMillimeters(DictionaryView shifts, std::initializer_list<const char*> keys, double inchStep,
+                      double millimeterStep)
+{
+    const auto fit = [&](double step) {
+        return std::ranges::all_of(keys, [&](const char* key) {
+            const SInt32 shift = shifts.integer(key).value_or(0);
+            return RoundToInteger(RoundToInteger(shift / step) * step) == shift;
+        });
+    };
+    return !fit(inchStep) && fit(millimeterStep);
+}
+
+}  // namespace
+
+// The panel knows saving and printing only as a kind of saved job.
+void ReadJobType(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& jobType)
+{
+    ZUMTImportFeatureOneToOne(feature, context, jobType);
+    if (jobType.integer(JobTypeKey::kJobType) == kJobTypeSaveAndPrint) {
+        jobType.set(JobTypeKey::kJobType, kJobTypeSaved);
+        jobType.set(JobTypeKey::kSaveDisposition, kSaveAndPrint);
+    }
+}
+
+void ReadSaveJobName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& jobType)
+{
+    ReadNameInPlaceOf(JobTypeKey::kUseJobName, feature, context, jobType);
+}
+
+void ReadJobName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    ReadNameInPlaceOf(kJobNotesUseJobNameKey, feature, context, values);
+}
+
+void ReadSenderName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    ReadNameInPlaceOf(kJobNotesSenderUseLoginNameKey, feature, context, values);
+}
+
+void ReadRecipientName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    ReadNameInPlaceOf(kJobNotesRecipientUseLoginNameKey, feature, context, values);
+}
+
+void ReadNewFormName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& forms)
+{
+    if (!ZUMTImportFeatureOneToOne(feature, context, forms))
+        return;
+    forms.set(BackgroundFormsKey::kUseDocumentName, 0);
+    GroupDictionary(context, FeatureGroup::JobType).set(JobTypeKey::kJobType, kJobTypeBackgroundForm);
+}
+
+void ReadMergeFormName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& forms)
+{
+    ZUMTImportFeatureOneToOne(feature, context, forms);
+    forms.set(BackgroundFormsKey::kUseExistingForm, kMergeWithExistingForm);
+}
+
+// The dialog shows the cycle through a setting of its own.
+void ReadFormCycle(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& forms)
+{
+    constexpr CodeRow kApplications[] = {{kCycleOnce, kApplyOnce}, {kCycleThroughoutJob, kApplyThroughoutJob}};
+    ZUMTImportFeatureOneToOne(feature, context, forms);
+    if (const auto cycle = forms.integer(BackgroundFormsKey::kCyclePages))
+        forms.set(BackgroundFormsKey::kApplyPagesFrom, Translate(kApplications, cycle).value_or(kApplyOnceThenRepeat));
+}
+
+void ReadFormShift(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& forms)
+{
+    using namespace BackgroundFormsKey;
+    if (!ZUMTImportFeatureOneToOne(feature, context, forms))
+        return;
+    forms.set(kFullPrecision, true);
+    forms.set(kInches, SInt32{!NeedsMillimeters(forms, {kX1, kY1}, MicrometersPerFormShiftUnit(true),
+                                                MicrometersPerFormShiftUnit(false))});
+}
+
+void ReadImageShift(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& shift)
+{
+    using namespace ImageShiftKey;
+    if (!ZUMTImportFeatureOneToOne(feature, context, shift))
+        return;
+    shift.set(kFullPrecision, true);
+    shift.set(kOption, kShiftIndependent);
+    shift.set(kInches,
+              SInt32{!NeedsMillimeters(shift, {kX1, kY1, kX2, kY2}, kImageShiftInchStep, kImageShiftMillimeterStep)});
+}
+
+void ReadResolution(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    const auto dots = [&](std::string_view path) {
+        return ZUMTImportGetNodeInteger(ZUMTImportGetNode(context.group, path));
+    };
+    const auto crossFeed = dots(".printer-resolution.cross-feed");
+    const auto feedDirection = dots(".printer-resolution.feed-direction");
+
+    SInt32 code = kUnset;
+    for (const ZUMTResolution& each : kZUMTResolutions) {
+        if (each.crossFeed == crossFeed && each.feedDirection == feedDirection &&
+            feature.syntax.hasKeyword(Format("%dx%d", each.crossFeed, each.feedDirection)))
+            code = each.code;
+    }
+    values.set(kResolutionKey, code);
+}
+
+void ReadTonerSaver(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    values.set(kTonerSaverKey,
+               ZUMTImportGetNodeText(ZUMTImportGetNode(context.group, feature.row.element.path)) == "standard");
+}
+
+void ReadOutputProfile(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& color)
+{
+    if (!ZUMTImportFeatureOneToOne(feature, context, color))
+        ZUMTImportFeatureOneToOne(feature, context, color, ".color-destination-profile-back");
+}

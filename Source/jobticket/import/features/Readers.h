@@ -1,0 +1,18 @@
+// The features that take more than storing one element's value.
+#pragma once
+
+#include "jobticket/import/Feature.h"
+
+FeatureReader ReadStockSize, ReadStockType, ReadStockColor, ReadStockDescription, ReadStockCoating, ReadStockPunch;
+
+FeatureReader ReadStaple, ReadFold, ReadFinishingMember, ReadCustomFinishing, ReadSignatureBooklet;
+FeatureReader ReadOffset, ReadPagesPerSubset;
+
+FeatureReader ReadJobType, ReadSaveJobName, ReadJobName, ReadSenderName, ReadRecipientName;
+FeatureReader ReadNewFormName, ReadMergeFormName, ReadFormCycle, ReadFormShift;
+FeatureReader ReadResolution, ReadTonerSaver, ReadImageShift, ReadOutputProfile;
+
+FeatureReader ReadExceptions, ReadInserts, ReadFrontCover, ReadBackCover;
+
+// A file lists what the finisher does; the ticket also wants the choice that this amounts to.
+void ComputeFinishingOptionKey(Dictionary& settings);

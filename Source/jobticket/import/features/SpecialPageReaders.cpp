@@ -1,0 +1,95 @@
+// Covers, inserts and exception pages. Each is read with all features, as the job is, but has no special pages itself.
+#include "jobticket/Settings.h"
+#include "jobticket/import/features/Readers.h"
+#include "specialpages/SpecialPagesKeys.h"
+
+namespace {
+
+// One of the two numbers without which a member of a list means nothing.
+struct Field {
+    std::string_view path;
+    const char* key;
+    SInt32 minimum;
+};
+
+struct PageList {
+    const char* key;
+    JobContext kind;
+    Field first;
+    Field second;
+};
+
+constexpr PageList kExceptions{kExceptionListKey,
+                               kJobContextExceptions,
+                               {".pages.value.lower-bound", SpecialPageKey::kStartPage, 1},
+                               {".pages.value.upper-bound", SpecialPageKey::kEndPage, 1}};
+constexpr PageList kInserts{kInsertListKey,
+                            kJobContextInserts,
+                            {".insert-after-page-number", SpecialPageKey::kStartPage, kBeforeFirstPage},
+                            {".insert-count", SpecialPageKey::kQuantity, 1}};
+
+Dictionary ReadPage(ZUMTNode node, JobContext kind, const _ZUMTImportFeatureContext& job)
+{
+    const _ZUMTImportFeatureContext page{node, Dictionary(), kind, job.features};
+    for (const Feature& feature : page.features)
+        ZUMTImportFeature(feature, page);
+    return page.values;
+}
+
+std::optional<SInt32> ReadField(ZUMTNode member, const Field& field)
+{
+    const auto number = ZUMTImportGetNodeInteger(ZUMTImportGetNode(member, field.path));
+    return number >= field.minimum ? number : std::nullopt;
+}
+
+void ReadList(const PageList& list, const Feature& feature, const _ZUMTImportFeatureContext& context,
+              Dictionary& values)
+{
+    if (context.jobContext != kJobContextJob)
+        return;
+    const auto pages = Adopt(CFArrayCreateMutable());
+    for (const ZUMTNode member : ZUMTImportGetMembers(context.group, feature.row.element.path)) {
+        const auto first = ReadField(member, list.first);
+        const auto second = ReadField(member, list.second);
+        if (!first || !second)
+            continue;
+        Dictionary page = ReadPage(member, list.kind, context);
+        page.set(list.first.key, *first);
+        page.set(list.second.key, *second);
+        CFArrayAppendValue(pages, page.get());
+    }
+    values.set(list.key, pages);
+}
+
+void ReadCover(const char* key, const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    const ZUMTNode node = ZUMTImportGetNode(context.group, feature.row.element.path);
+    if (!node || context.jobContext != kJobContextJob)
+        return;
+    Dictionary cover = ReadPage(node, kJobContextCovers, context);
+    const auto type = ZUMTImportGetNodeText(ZUMTImportGetNode(node, ".cover-type"));
+    cover.set(SpecialPageKey::kSidesImaged, ValueForKeyword(kZUMTCoverTypes, type.value_or("")).value_or(kCoverBlank));
+    values.set(key, cover);
+}
+
+}  // namespace
+
+void ReadExceptions(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    ReadList(kExceptions, feature, context, values);
+}
+
+void ReadInserts(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    ReadList(kInserts, feature, context, values);
+}
+
+void ReadFrontCover(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    ReadCover(kFrontCoverKey, feature, context, values);
+}
+
+void ReadBackCover(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    ReadCover(kBackCoverKey, feature, context, values);
+}

@@ -1,0 +1,45 @@
+#include <sys/stat.h>
+
+#include "jobticket/import/ImportTest.h"
+
+TEST_F(ImportTest, UnreadableFileChangesNothingAndIsNamedInOneLine)
+{
+    const std::string good = JobTicket(At("sides", "keyword", "one-sided"));
+    const std::string goodPath = home.write("good.xml", good);
+    std::string deep;
+    for (int level = 0; level < 5000; ++level)
+        deep = "<a>" + deep + "</a>";
+    ASSERT_EQ(mkfifo(home.path("pipe").c_str(), 0600), 0);
+
+    const std::string paths[] = {
+        home.path("missing"),
+        home.path(),
+        home.path("pipe"),
+        "/dev/zero",
+        "file://" + goodPath,
+        home.write("empty", ""),
+        home.write("truncated", good.substr(0, good.size() - 3)),
+        home.write("foreign", "<plist><job-template-attributes/></plist>"),
+        home.write("deep", JobTicket(deep)),
+        home.write("encoding", "<?xml version='1.0' encoding='Shift_JIS'?>" + JobTicket("\x81\xff\xff")),
+        home.write("entity", "<!DOCTYPE zumt [<!ENTITY a 'aaaa'>]>" + good),
+        home.write("parameter", "<!DOCTYPE zumt [<!ENTITY % a SYSTEM '" + goodPath + "'> %a;]>" + good),
+        home.write("outside", "<!DOCTYPE zumt SYSTEM '" + home.write("outside.dtd", "<!ENTITY a 'Eve'>") + "'>" +
+                                  JobTicket(At("job-recipient-name", "name", "&a;"))),
+    };
+    const Dictionary before = Dictionary::CopyOf(PMTicketGetItems(settings()));
+    for (const std::string& path : paths) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ZUMTImportFiles({&path, 1}), -208) << path;
+        const std::string diagnostics = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(diagnostics, testing::HasSubstr(path));
+        EXPECT_EQ(std::ranges::count(diagnostics, '\n'), 1) << diagnostics;
+        EXPECT_TRUE(CFEqual(before.get(), PMTicketGetItems(settings()))) << path;
+    }
+}
+
+TEST_F(ImportTest, DoesNotReadTheDocumentType)
+{
+    const std::string type = "<!DOCTYPE zumt SYSTEM '" + home.write("broken.dtd", "<!ENTITY a 'a'> <!!") + "'>";
+    EXPECT_EQ(Setting(Imported(type + JobTicket(At("sides", "keyword", "one-sided"))), ".FinishingDuplex"), "1");
+}
