@@ -13,7 +13,7 @@
 
 namespace {
 
-struct Mortal final : CFTypeOf<CFTypeID::Other> {
+struct Mortal final : CFTypeOf<CFTypeID::Font> {
     explicit Mortal(bool* flag) : isDead(flag) {}
     ~Mortal() override { *isDead = true; }
 
