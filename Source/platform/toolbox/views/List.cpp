@@ -113,7 +113,12 @@ public:
         });
     }
 
-    ~ListView() override { changing = true; }
+    // The widget is deleted later than the model.
+    ~ListView() override
+    {
+        changing = true;
+        shown.setModel(nullptr);
+    }
 
     // Every change goes through here, which sorts again and keeps the selection and the widths.
     template <class Edit>
