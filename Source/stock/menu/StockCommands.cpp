@@ -2,6 +2,7 @@
 #include "platform/toolbox/Menus.h"
 #include "stock/StockMaps.h"
 #include "stock/menu/StockMenu.h"
+#include "stock/namedpaper/NamedPaperDialogs.h"
 
 namespace {
 
@@ -64,10 +65,22 @@ bool ChooseAttribute(MenuData& data, void (Stock::*set)(SInt32), SInt32 value)
     return true;
 }
 
+void ChooseNamedPaper(MenuData& data)
+{
+    Stock paper = *data.stock;
+    SInt16 result = kDialogCancel;
+    RunModalStockLibraryDialog(data.bundle, data.jobContext, paper, &result);
+    if (result == kDialogOK)
+        *data.stock = paper;
+}
+
 bool CarryOut(const HICommand& command, MenuData& data)
 {
     const SInt32 value = GetMenuItem(command.menu, command.menuItem).refCon;
     switch (command.commandID) {
+    case kCommandStockLibrary:
+        ChooseNamedPaper(data);
+        return true;
     case kCommandStockSize:
         return ChooseSize(data, value);
     case kCommandStockColor:

@@ -1,0 +1,106 @@
+#include "stock/namedpaper/MyPaperList.h"
+
+#include "platform/foundation/Text.h"
+#include "shell/StocksInUse.h"
+#include "stock/library/StockLibraries.h"
+
+namespace {
+
+enum class Edited { Cancelled, Kept, ReplacesItsNamesake };
+
+Edited RunEditor(const NamedPaperData&, DialogMode, Stock&)
+{
+    return Edited::Cancelled;
+}
+
+void ShowChangedEntries(NamedPaperData& data)
+{
+    data.rows.update(_stockLibraryList->stockList());
+    UpdateStockLibraryCommandButtons(data);
+}
+
+void AddPaper(NamedPaperData& data, DialogMode mode, Stock stock)
+{
+    const Edited edited = RunEditor(data, mode, stock);
+    if (edited == Edited::ReplacesItsNamesake) {
+        _stockLibraryList->replace(StockLibrary(stock));
+        ShowChangedEntries(data);
+    } else if (edited == Edited::Kept) {
+        const std::string uuid = _stockLibraryList->add(StockLibrary(stock));
+        data.rows.add(std::array{*_stockLibraryList->entry(uuid)});
+        showSelectedAndItemCounts(data);
+    }
+}
+
+void CopyPaper(NamedPaperData& data)
+{
+    const auto entry = OnlySelectedEntry(data);
+    if (!entry)
+        return;
+    Stock stock = entry->stock();
+    stock.setCustomName(stock.customName() + " " + Localized(data.dialog.bundle(), "CopyWatermark"));
+    AddPaper(data, kDialogModeCopy, stock);
+}
+
+void EditPaper(NamedPaperData& data)
+{
+    auto entry = OnlySelectedEntry(data);
+    if (!entry)
+        return;
+    Stock stock = entry->stock();
+    const Edited edited = RunEditor(data, kDialogModeEdit, stock);
+    if (edited == Edited::Cancelled)
+        return;
+
+    // A paper that keeps its name is its own namesake, even where an earlier one has that name too.
+    const bool isRenamed = CompareIgnoringCase(stock.customName(), entry->stock().customName()) != 0;
+    entry->setStock(stock);
+    entry->setName(stock.customName());
+    if (edited == Edited::ReplacesItsNamesake && isRenamed)
+        _stockLibraryList->replace(*entry);
+    else
+        _stockLibraryList->update(entry->uuid(), *entry);
+    ShowChangedEntries(data);
+}
+
+void DeletePapers(NamedPaperData& data)
+{
+    const std::vector<std::string> uuids = data.rows.selectedUUIDs();
+    data.rows.removeSelected();
+    _stockLibraryList->change([&] {
+        for (const std::string& uuid : uuids)
+            _stockLibraryList->remove(uuid);
+    });
+    showSelectedAndItemCounts(data);
+}
+
+}  // namespace
+
+void InstallMyPaperListHandlers(NamedPaperData& data)
+{
+    ModalDialog& dialog = data.dialog;
+    dialog.onCommand(kCommandMyPaperList, [&data] { ChooseMyPaperList(data); });
+    dialog.onCommand(kCommandNewPaper, [&data] { AddPaper(data, kDialogModeAdd, Stock()); });
+    dialog.onCommand(kCommandCopyPaper, [&data] { CopyPaper(data); });
+    dialog.onCommand(kCommandEditPaper, [&data] { EditPaper(data); });
+    dialog.onCommand(kCommandDeletePapers, [&data] { DeletePapers(data); });
+}
+
+void ChooseMyPaperList(NamedPaperData& data)
+{
+    currentStockLibraryList = _stockLibraryList.get();
+    ShowEntries(data, CurrentEntries());
+    setMyPaperDisplay(data);
+}
+
+void markStockStatus()
+{
+    StockLibraryList& list = *_stockLibraryList;
+    list.change([&] {
+        list.clearStatus();
+        for (const Stock* stock : StocksInUse()) {
+            if (const auto uuid = list.findMatch(*stock))
+                list.setInUse(*uuid);
+        }
+    });
+}
