@@ -10,7 +10,7 @@ struct _ZUMTImportFeatureContext {
     ZUMTNode group;     // where paths start
     Dictionary values;  // the job's, or a special page's
     JobContext jobContext;
-    std::span<const Feature> features;  // all that a special page is read with
+    std::span<const Feature> features;  // the profile's, for reading special pages
 };
 
 // Where a feature's values go.

@@ -55,7 +55,7 @@ public:
             return static_cast<Parser*>(self)->read(buffer, size);
         };
         return xmlCtxtReadIO(context.get(), read, nullptr, this, nullptr, nullptr,
-                             XML_PARSE_NONET | XML_PARSE_NOCDATA | XML_PARSE_COMPACT);
+                             XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_COMPACT);
     }
 
 private:

@@ -1,4 +1,4 @@
-// Covers, inserts and exception pages. Each is read with all features, as the job is, but has no special pages itself.
+// Covers, inserts and exception pages. Each is read as the job is, with the features that a page can have.
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/Readers.h"
 #include "specialpages/SpecialPagesKeys.h"
@@ -28,11 +28,21 @@ constexpr PageList kInserts{kInsertListKey,
                             {".insert-after-page-number", SpecialPageKey::kStartPage, kBeforeFirstPage},
                             {".insert-count", SpecialPageKey::kQuantity, 1}};
 
+// Nothing reads the job's other settings from a page, and they would be most of its size.
+bool AppliesToPages(const FeatureRow& row)
+{
+    if (row.group == FeatureGroup::Top)
+        return row.element.pageKey;
+    return row.group != FeatureGroup::JobType && row.group != FeatureGroup::BackgroundForms;
+}
+
 Dictionary ReadPage(ZUMTNode node, JobContext kind, const _ZUMTImportFeatureContext& job)
 {
     const _ZUMTImportFeatureContext page{node, Dictionary(), kind, job.features};
-    for (const Feature& feature : page.features)
-        ZUMTImportFeature(feature, page);
+    for (const Feature& feature : page.features) {
+        if (AppliesToPages(feature.row))
+            ZUMTImportFeature(feature, page);
+    }
     return page.values;
 }
 
@@ -45,8 +55,6 @@ std::optional<SInt32> ReadField(ZUMTNode member, const Field& field)
 void ReadList(const PageList& list, const Feature& feature, const _ZUMTImportFeatureContext& context,
               Dictionary& values)
 {
-    if (context.jobContext != kJobContextJob)
-        return;
     const auto pages = Adopt(CFArrayCreateMutable());
     for (const ZUMTNode member : ZUMTImportGetMembers(context.group, feature.row.element.path)) {
         const auto first = ReadField(member, list.first);
@@ -64,7 +72,7 @@ void ReadList(const PageList& list, const Feature& feature, const _ZUMTImportFea
 void ReadCover(const char* key, const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
     const ZUMTNode node = ZUMTImportGetNode(context.group, feature.row.element.path);
-    if (!node || context.jobContext != kJobContextJob)
+    if (!node)
         return;
     Dictionary cover = ReadPage(node, kJobContextCovers, context);
     const auto type = ZUMTImportGetNodeText(ZUMTImportGetNode(node, ".cover-type"));
