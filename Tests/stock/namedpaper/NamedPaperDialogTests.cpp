@@ -153,6 +153,38 @@ TEST_F(NamedPaperDialog, OlderAndOddSettingsAreUnderstood)
     EXPECT_EQ(Stored(widths + "/CoLr"), "300");
 }
 
+TEST_F(NamedPaperDialog, WithUniqueNamesEachNamesakeFromThePrinterIsAskedAbout)
+{
+    const Stock azure = Paper("AZURE", {{&Stock::setWeight, 60}});
+    SetPrinterStocks(std::array{azure, Paper("BOARD"), Paper("Draft")});
+    // There is no task to report here; the search brings the rows.
+    run(R"(
+        click cmd:SnpP
+        click cmd:Qfun
+        ok
+        choose QPDE:27101 cmd:Qppl
+        expect QPDE:27111 visible false
+        clear QPDE:27102
+        expect cmd:Napl enabled false
+        doubleclick QPDE:27100 1
+        select QPDE:27100 1 2 3
+        click cmd:Napl
+        expect window text contains AZURE
+        answer Replace
+        expect window text contains BOARD
+        answer Cancel
+        check
+        cancel
+    )");
+    EXPECT_THAT(NamesIn(StockLibraryList()), testing::UnorderedElementsAre("AZURE", "Board", "Cab", "Draft"));
+    EXPECT_TRUE(_stockLibraryList->findMatch(azure));
+
+    run(R"(
+        expect QPDE:27101 text 'My Paper List'
+        expect QPDE:27100 rows 4
+    )");
+}
+
 TEST_F(NamedPaperDialog, TheListTakesWhatTheWindowGains)
 {
     run("resize 1500 600 \n check \n resize 860 452 \n check");
