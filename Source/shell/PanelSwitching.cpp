@@ -5,6 +5,8 @@
 #include "shell/PDESync.h"
 #include "shell/Shell.h"
 #include "shell/ShellKeys.h"
+#include "stock/library/StockLibraries.h"
+#include "stock/printer/MediaTask.h"
 
 namespace {
 
@@ -101,5 +103,10 @@ OSStatus pdeShellEventHandler(const Event& event, PDEShellContext& context)
         return HandleHit(event.control, context);
     if (event.type == kEventCommandProcess)
         return HandleCommand(event.command.commandID, context);
-    return eventNotHandledErr;
+    if (event.type != kEventPDEStockListChanged)
+        return eventNotHandledErr;
+
+    if (gPrinterStockBiDiStatus == kPrinterStockRetrieved && gPrinterStockListParams)
+        SetPrinterStocks(*gPrinterStockListParams);
+    return noErr;
 }

@@ -14,7 +14,9 @@
 #include "services/ppd/InstallableOptions.h"
 #include "services/ui/ControlUtilities.h"
 #include "services/ui/InterfaceWindow.h"
+#include "shell/DeviceURI.h"
 #include "shell/PDESync.h"
+#include "stock/printer/MediaTask.h"
 
 PDEShellContext* gContext = nullptr;
 
@@ -93,6 +95,13 @@ bool BuildShellView(PDEShellContext& shell)
     return true;
 }
 
+void StartMediaTask(const PDEShellContext& shell)
+{
+    const auto uri = Adopt(PMPrinterCopyDeviceURI(PMSessionGetCurrentPrinter(shell.printSession)));
+    if (const auto host = uri ? PrinterHostFromDeviceURI(CFURLGetString(uri)) : std::nullopt)
+        MySpawnThread(*host, GetControlOwner(shell.parentPane));
+}
+
 OSStatus Prologue(PMPDEContext* context, FourCharCode* creator, CFStringRef* kind, CFStringRef* title,
                   UInt32* maxHorizontal, UInt32* maxVertical)
 {
@@ -154,10 +163,12 @@ OSStatus Open(PMPDEContext context)
         return kPMInvalidPDEContext;
 
     auto& shell = *static_cast<PDEShellContext*>(context);
-    shell.openHandlers.install(GetControlOwner(shell.parentPane), {kEventCommandProcess}, pdeShellEventHandler, shell);
+    shell.openHandlers.install(GetControlOwner(shell.parentPane), {kEventCommandProcess, kEventPDEStockListChanged},
+                               pdeShellEventHandler, shell);
 
     bool hasView = true;
     if (!std::exchange(shell.opened, true)) {
+        StartMediaTask(shell);
         shell.images.emplace(CFBundleGetResourcesPath(shell.bundle));
         hasView = BuildShellView(shell);
     }
@@ -178,6 +189,7 @@ OSStatus Close(PMPDEContext context)
     auto& shell = *static_cast<PDEShellContext*>(context);
     for (const PanelEntry& panel : shell.panels)
         panel.table.Close(panel.context);
+    MyRemoveThread();
     shell.openHandlers.removeAll();
     return status;
 }
@@ -192,6 +204,7 @@ OSStatus Terminate(PMPDEContext context, OSStatus hostStatus)
     for (const PanelEntry& panel : shell->panels)
         panel.table.Terminate(panel.context, hostStatus);
     RemoveControlProperty(GetWindowDefaultButton(GetControlOwner(shell->parentPane)), kFeaturesBundleProperty);
+    ForgetPrinterMedia();
     delete shell;
     gContext = nullptr;
     PPDCloseCurrent();

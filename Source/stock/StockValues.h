@@ -60,6 +60,7 @@ enum StockColor : SInt32 {
     kStockColorIvory,
     kStockColorGray,
     kStockColorOrange,
+    kStockColorOther,
 };
 
 enum StockPunched : SInt32 { kStockNotPunched = 1, kStockPunched };

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int kSignalled = 128;
 
-int Spawn(std::vector<std::string> command, const std::string& outPath, const std::string& errPath)
+pid_t Start(std::vector<std::string> command, const std::string& outPath, const std::string& errPath)
 {
     std::vector<char*> arguments;
     for (std::string& word : command)
@@ -28,9 +29,16 @@ int Spawn(std::vector<std::string> command, const std::string& outPath, const st
     const int error = posix_spawnp(&child, arguments[0], &files, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&files);
 
+    if (error)
+        throw std::system_error(error, std::generic_category(), command[0]);
+    return child;
+}
+
+int WaitFor(pid_t child)
+{
     int status = 0;
-    if (error || waitpid(child, &status, 0) != child)
-        throw std::system_error(error ? error : errno, std::generic_category(), command[0]);
+    if (waitpid(child, &status, 0) != child)
+        throw std::system_error(errno, std::generic_category(), "waitpid");
     return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalled + WTERMSIG(status);
 }
 
@@ -44,8 +52,21 @@ Outcome RunProgram(const std::vector<std::string>& command, const std::vector<st
     whole.insert(whole.end(), command.begin(), command.end());
 
     const TemporaryFolder folder;
-    const Outcome outcome{Spawn(whole, folder.path("out"), folder.path("err")), folder.read("out"), folder.read("err")};
+    const Outcome outcome{WaitFor(Start(whole, folder.path("out"), folder.path("err"))), folder.read("out"),
+                          folder.read("err")};
     if (outcome.err.find("Sanitizer") != std::string::npos || outcome.err.find("runtime error:") != std::string::npos)
         ADD_FAILURE() << command[0] << " has a sanitizer report:\n" << outcome.err;
     return outcome;
+}
+
+BackgroundProgram::BackgroundProgram(std::vector<std::string> command)
+{
+    command.insert(command.begin(), {"setpriv", "--pdeathsig", "KILL"});
+    child = Start(command, "/dev/null", "/dev/null");
+}
+
+BackgroundProgram::~BackgroundProgram()
+{
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
 }

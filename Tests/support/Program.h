@@ -1,6 +1,8 @@
 // Running other programs.
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -16,3 +18,14 @@ struct Outcome {
 // Runs to its end, in US English and without a display, unless `environment` ("NAME=value") says otherwise. A
 // sanitizer's report fails the test.
 Outcome RunProgram(const std::vector<std::string>& command, const std::vector<std::string>& environment = {});
+
+// A server that runs until this goes, or until the test dies.
+class BackgroundProgram {
+public:
+    explicit BackgroundProgram(std::vector<std::string> command);
+    BackgroundProgram(const BackgroundProgram&) = delete;
+    ~BackgroundProgram();
+
+private:
+    pid_t child;
+};

@@ -12,6 +12,7 @@
 #include "specialpages/SpecialPagesKeys.h"
 #include "stock/StockMaps.h"
 #include "stock/StockValues.h"
+#include "stock/dialogs/StockDialogs.h"
 
 namespace {
 
@@ -147,7 +148,14 @@ OSStatus WriteTicket(AdvancedContext& panel, const Ticket& ticket)
 
 void ChooseForcedSize(AdvancedContext& panel, SInt32 size)
 {
-    panel.forcedSize = size;
+    SInt16 result = kDialogOK;
+    if (size == kStockSizeCustom) {
+        result = kDialogCancel;
+        RunModalCustomStockSizeDialog(panel.bundle, &result, &panel.forcedWidth, &panel.forcedLength);
+    }
+    if (result == kDialogOK)
+        panel.forcedSize = size;
+    ShowChoice(panel.control(kForcedSizePopup), panel.forcedSize);
 }
 
 OSStatus pdeShellAdvancedEventHandler(const Event& event, AdvancedContext& panel)

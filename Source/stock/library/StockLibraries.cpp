@@ -26,6 +26,7 @@ void CloseStockLibrary()
 {
     currentStockLibraryList = nullptr;
     _stockLibraryList.reset();
+    gPrinterStockLibraryList.reset();
     _stockLibraryOrderList.reset();
 }
 

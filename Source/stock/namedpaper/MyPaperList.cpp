@@ -2,15 +2,23 @@
 
 #include "platform/foundation/Text.h"
 #include "shell/StocksInUse.h"
+#include "stock/dialogs/StockDialogs.h"
 #include "stock/library/StockLibraries.h"
+#include "stock/printer/MediaTask.h"
 
 namespace {
 
 enum class Edited { Cancelled, Kept, ReplacesItsNamesake };
 
-Edited RunEditor(const NamedPaperData&, DialogMode, Stock&)
+Edited RunEditor(const NamedPaperData& data, DialogMode mode, Stock& stock)
 {
-    return Edited::Cancelled;
+    SInt16 result = kDialogCancel;
+    bool replaces = false;
+    RunModalNamedPaperStockSelection(data.dialog.bundle(), mode, data.jobContext, &stock, data.allowDuplicateNames,
+                                     &result, &replaces);
+    if (result != kDialogOK)
+        return Edited::Cancelled;
+    return replaces ? Edited::ReplacesItsNamesake : Edited::Kept;
 }
 
 void ShowChangedEntries(NamedPaperData& data)
@@ -79,7 +87,11 @@ void DeletePapers(NamedPaperData& data)
 void InstallMyPaperListHandlers(NamedPaperData& data)
 {
     ModalDialog& dialog = data.dialog;
-    dialog.onCommand(kCommandMyPaperList, [&data] { ChooseMyPaperList(data); });
+    dialog.onCommand(kCommandMyPaperList, [&data] {
+        if (gPrinterStockBiDiStatus == kPrinterStockRetrieving)
+            MyRemoveThread();
+        ChooseMyPaperList(data);
+    });
     dialog.onCommand(kCommandNewPaper, [&data] { AddPaper(data, kDialogModeAdd, Stock()); });
     dialog.onCommand(kCommandCopyPaper, [&data] { CopyPaper(data); });
     dialog.onCommand(kCommandEditPaper, [&data] { EditPaper(data); });

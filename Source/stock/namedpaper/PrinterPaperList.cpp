@@ -2,7 +2,9 @@
 
 #include "platform/toolbox/Alerts.h"
 #include "services/ui/Images.h"
+#include "stock/dialogs/StockDialogs.h"
 #include "stock/library/StockLibraries.h"
+#include "stock/printer/MediaTask.h"
 
 using namespace NamedPaperControl;
 
@@ -14,19 +16,50 @@ void ShowEmptyPrinterList(NamedPaperData& data)
     setPrinterPaperDisplay(data);
 }
 
+void AskTask(NamedPaperData& data, PrinterStockMessageID message)
+{
+    if (gPrinterStockBiDiStatus == kPrinterStockIdle)
+        return;
+    data.dialog.setVisible({kRetrievalIndicator}, true);
+    data.dialog.setVisible({kRefreshButton}, false);
+    SendMessageToThread(message, data.dialog.window());
+}
+
 void ChoosePrinterPaperList(NamedPaperData& data)
 {
     if (!gPrinterStockLibraryList)
         SetPrinterStocks({});
     currentStockLibraryList = gPrinterStockLibraryList.get();
     ShowEmptyPrinterList(data);
+    AskTask(data, gPrinterStockBiDiStatus == kPrinterStockRetrieved ? kMessageConfirmLater
+                  : gPrinterStockBiDiStatus == kPrinterStockFailed  ? kMessageRetrieve
+                                                                    : kMessageRepeatResult);
 }
 
-bool UserWantsToReplace(CFBundleRef bundle, const std::string& name)
+void RetrieveAgain(NamedPaperData& data)
 {
-    return CFUserNotificationDisplayAlert(
-               AlertLevel::Caution, LocalizedFormat(bundle, "Replace Named Paper Message", name), {},
-               Localized(bundle, "Replace"), Localized(bundle, "Cancel")) == AlertResponse::Default;
+    ShowEmptyPrinterList(data);
+    AskTask(data, kMessageRetrieve);
+}
+
+void ShowRetrievalResult(NamedPaperData& data)
+{
+    data.dialog.setVisible({kRetrievalIndicator, kRefreshButton}, false);
+    const bool hasSucceeded = gPrinterStockBiDiStatus == kPrinterStockRetrieved;
+    if (hasSucceeded && gPrinterStockListParams)
+        SetPrinterStocks(*gPrinterStockListParams);
+    if (!IsPrinterListChosen())
+        return;
+
+    if (hasSucceeded) {
+        currentStockLibraryList = gPrinterStockLibraryList.get();
+        ShowEntries(data, CurrentEntries());
+        UpdateStockLibraryCommandButtons(data);
+        data.dialog.setVisible({kRefreshButton}, true);
+    } else {
+        CFUserNotificationDisplayNotice(AlertLevel::Caution, Localized(data.dialog.bundle(), "NamedPaperCommError"),
+                                        {});
+    }
 }
 
 // The papers that need no question are written together, before the first question is asked.
@@ -44,9 +77,10 @@ void AddToMyPaperList(NamedPaperData& data)
         }
     });
     for (const StockLibrary& entry : namesakes) {
-        if (UserWantsToReplace(data.dialog.bundle(), entry.stock().customName()))
+        if (UserWantsToReplacePaper(data.dialog.bundle(), entry.stock().customName()))
             _stockLibraryList->replace(entry);
     }
+    SendMessageToThread(kMessageEndNoticeLater, data.dialog.window());
 }
 
 }  // namespace
@@ -57,10 +91,18 @@ void InstallPrinterPaperListHandlers(NamedPaperData& data)
     SetControlImage(dialog.control(kRefreshButton), ImageImportManager::imageForFilename("ButtonGraphic_Refresh.gif"));
     dialog.onCommand(kCommandPrinterPaperList, [&data] { ChoosePrinterPaperList(data); });
     dialog.onCommand(kCommandAddToMyPaperList, [&data] { AddToMyPaperList(data); });
+    dialog.onCommand(kCommandRefreshPrinterPapers, [&data] { RetrieveAgain(data); });
+    dialog.handlers().observe(dialog.window(), {kEventPDEStockListChanged}, [&data] { ShowRetrievalResult(data); });
+    dialog.handlers().observe(dialog.window(), {kEventPDEStockNoticeDone},
+                              [&dialog] { dialog.setVisible({kAddNotice}, false); });
 }
 
 void OpenOnPrinterPaperList(NamedPaperData& data)
 {
     currentStockLibraryList = gPrinterStockLibraryList.get();
     ShowEmptyPrinterList(data);
+    if (gPrinterStockBiDiStatus == kPrinterStockFailed)
+        data.dialog.setVisible({kRefreshButton}, true);
+    else
+        AskTask(data, gPrinterStockBiDiStatus == kPrinterStockRetrieved ? kMessageConfirmLater : kMessageRepeatResult);
 }

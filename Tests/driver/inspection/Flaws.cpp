@@ -5,6 +5,8 @@
 #include <QTabBar>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include "driver/Words.h"
 #include "driver/inspection/Screen.h"
 #include "platform/toolbox/Application.h"
@@ -99,6 +101,22 @@ bool TextFits(ControlRef control)
     }
 }
 
+// The arrows of a spin field are the mouse's way to what its field does, and a radio button is reached through its
+// group.
+bool IsOutOfKeyboardReach(ControlRef control)
+{
+    using enum ControlKind;
+    constexpr ControlKind kExempt[] = {UserPane,      GroupBox,   Separator,    StaticText, ImageView,
+                                       ChasingArrows, CustomView, LittleArrows, RadioGroup};
+    if (!TakesInput(control) || std::ranges::count(kExempt, *GetControlKind(control)) > 0)
+        return false;
+
+    const auto takesTab = [](const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; };
+    const QWidget* widget = GetControlWidget(control);
+    const QWidget* scope = GetControlKind(control) == RadioButton ? widget->parentWidget() : widget;
+    return !takesTab(widget) && std::ranges::none_of(scope->findChildren<QWidget*>(), takesTab);
+}
+
 QRect FrameOf(ControlRef control)
 {
     const Rect bounds = GetControlBounds(control);
@@ -135,6 +153,8 @@ std::vector<std::string> FindFlaws(WindowRef window)
             continue;
         if (!TextFits(control))
             flaws.push_back(NameOf(control) + " clips its text \"" + GetControlText(control) + '"');
+        if (IsOutOfKeyboardReach(control))
+            flaws.push_back(NameOf(control) + " is out of the keyboard's reach");
         FindFlawsOfPlace(control, flaws);
     }
     return flaws;

@@ -1,0 +1,157 @@
+#include <chrono>
+#include <filesystem>
+
+#include "stock/namedpaper/NamedPaperScenario.h"
+#include "stock/printer/MediaRequest.h"
+#include "support/LoopbackPrinter.h"
+
+using namespace std::literals;
+using Manner = LoopbackPrinter::Manner;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const std::string kOpenPrinterList = kOpenNamedPaper + "choose QPDE:27101 cmd:Qppl \n";
+
+constexpr char kPrinterAttributes[] = R"(
+ATTR collection media-col-database {
+    MEMBER keyword media-key "office-a4"
+    MEMBER keyword media-type stationery
+    MEMBER keyword media-color white
+    MEMBER integer media-weight-metric 90
+    MEMBER collection media-size { MEMBER integer x-dimension 21000 MEMBER integer y-dimension 29700 }
+},{
+    MEMBER keyword media-key "tabs"
+    MEMBER keyword media-type pre-cut-tabs
+    MEMBER keyword media-color blue
+    MEMBER integer media-order-count 5
+}
+)";
+
+template <class Condition>
+bool Eventually(Condition holds)
+{
+    for (const auto end = Clock::now() + 20s; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+        if (holds())
+            return true;
+    }
+    return false;
+}
+
+// ippeveprinter, with the message bus that it insists on.
+class RealPrinter : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string address = "unix:path=" + folder.path("bus");
+        bus.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--address=" + address});
+        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder.path("bus")); }));
+        server.emplace(std::vector<std::string>{"env", "DBUS_SYSTEM_BUS_ADDRESS=" + address, "/usr/sbin/ippeveprinter",
+                                                "-r", "off", "-n", "localhost", "-p", port, "-d", folder.path(), "-a",
+                                                folder.write("attributes", kPrinterAttributes), "Press"});
+        ASSERT_TRUE(Eventually([&] { return papersAt("localhost") == 2; }));
+    }
+
+    size_t papersAt(const std::string& host) const
+    {
+        std::vector<Stock> stocks;
+        RetrievePrinterStockLibrary(host + ':' + port, &stocks, {});
+        return stocks.size();
+    }
+
+    const TemporaryFolder folder;
+    const std::string port = std::to_string(LoopbackPrinter(Manner::Refuses).port());
+    std::optional<BackgroundProgram> bus;
+    std::optional<BackgroundProgram> server;
+};
+
+TEST_F(RealPrinter, ItsPapersAreListedCopiedAndFetchedAgain)
+{
+    for (const char* version : {"10.4", "10.5"}) {
+        PaperJob job;
+        job.withOptions({"--system-version", version, "--device-uri", "ipp://localhost:" + port + "/ipp/print"});
+        // Leaving the pane ends the task, which must then start again.
+        job.run("pane accounting \n pane features \n" + kOpenPrinterList + R"(
+            expect QPDE:27100 rows 2
+            expect QPDE:27123 visible false
+            select QPDE:27100 1 2
+            click cmd:Napl
+            expect QPDE:27125 visible true
+            check
+            expect QPDE:27125 visible false
+            click cmd:QbdR
+            expect QPDE:27100 rows 2
+            choose QPDE:27101 cmd:Qmpl
+            expect QPDE:27100 rows/2/2 tabs
+            doubleclick QPDE:27100 2
+            print
+        )");
+        job.expectPrinted({{"JobLevelStock/Type", 4}, {"JobLevelStock/Modulus", 5}, {"JobLevelStock/Color", 2}});
+    }
+}
+
+std::string HTTPAnswer(const std::string& status, const std::string& body = {}, size_t missingBytes = 0)
+{
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: application/ipp\r\nContent-Length: " + std::to_string(body.size() + missingBytes) +
+           "\r\n\r\n" + body;
+}
+
+const std::string kHalfAReply = HTTPAnswer("200 OK", "\1\1\0\0\0\0\0\1\1\x47\0"s, 100);
+
+TEST(PrinterPaperList, AFailureIsReportedAndTheNextChoiceAsksAgain)
+{
+    const std::pair<Manner, std::string> printers[] = {
+        {Manner::Refuses, ""},
+        {Manner::AnswersAndHangsUp, HTTPAnswer("401 Unauthorized\r\nWWW-Authenticate: Basic realm=\"Press\"")},
+        {Manner::AnswersAndWaits, HTTPAnswer("200 OK", "\1\1\5\0\0\0\0\1\3"s)},  // server-error-internal-error
+        {Manner::AnswersAndWaits, HTTPAnswer("302 Found\r\nLocation: /")},
+        {Manner::AnswersAndHangsUp, kHalfAReply},
+    };
+    for (const auto& [manner, answer] : printers) {
+        SCOPED_TRACE(answer);
+        const LoopbackPrinter printer(manner, answer);
+        PaperJob job;
+        job.withOptions({"--device-uri", printer.uri()});
+        job.run(kOpenPrinterList + R"(
+            expect window text NamedPaperCommError
+            ok
+            expect QPDE:27123 visible false
+            choose QPDE:27101 cmd:Qppl
+            expect window kind alert
+            check
+        )");
+        EXPECT_THAT(job.out() + job.err(), testing::Not(testing::HasSubstr("assword")));
+    }
+}
+
+TEST(PrinterPaperList, APrinterThatKeepsUsWaitingHoldsNothingUp)
+{
+    for (const auto& [manner, ending] :
+         {std::pair{Manner::NeverAnswers, "cancel"}, {Manner::AnswersAndWaits, "print"}}) {
+        const LoopbackPrinter printer(manner, kHalfAReply);
+        PaperJob job;
+        job.withOptions({"--device-uri", printer.uri()});
+        const auto start = Clock::now();
+        job.run(kOpenPrinterList + R"(
+            wait 1200
+            expect QPDE:27123 visible true
+            choose QPDE:27101 cmd:Qmpl
+            choose QPDE:27101 cmd:Qppl
+            wait 100
+            expect QPDE:27123 visible true
+            cancel
+        )" + ending);
+        EXPECT_LT(Clock::now() - start, 20s) << "one request alone would wait for a minute";
+    }
+}
+
+TEST(PrinterPaperList, WithoutAPrinterToAskTheListIsEmpty)
+{
+    PaperJob().withOptions({"--device-uri", "PAP://zone/Press"}).run(kOpenPrinterList + R"(
+        expect QPDE:27123 visible false
+        expect QPDE:27100 rows 0
+    )");
+}
+
+}  // namespace
