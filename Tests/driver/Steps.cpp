@@ -108,6 +108,12 @@ void Check(Run&, const Words&)
         throw Refusal("in the window \"" + FrontTitle() + "\": " + flaws);
 }
 
+void Mark(Run&, const Words& words)
+{
+    const std::chrono::duration<double, std::milli> now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("%s %.3f\n", words[0].c_str(), now.count());
+}
+
 constexpr size_t kAny = SIZE_MAX;
 
 struct Step {
@@ -142,6 +148,8 @@ constexpr Step kSteps[] = {
     {"expect", 2, 4, Expect},
     {"check", 0, 0, Check},
     {"screenshot", 1, 1, [](Run&, const Words& w) { SaveScreenshot(w[0]); }},
+    {"repaint", 0, 0, [](Run&, const Words&) { FrontWidget().repaint(); }},
+    {"mark", 1, 1, Mark},
     {"wander", 2, 2, [](Run& run, const Words& w) { Wander(run, NumberIn(w[0]), NumberIn(w[1])); }},
 };
 

@@ -1,6 +1,7 @@
 #include "services/ui/Images.h"
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <optional>
 
@@ -40,8 +41,11 @@ ImageImportManager::~ImageImportManager()
 CGImageRef ImageImportManager::componentForFilename(std::string_view name)
 {
     const auto found = gPictureFiles.find(name);
-    if (found == gPictureFiles.end())
+    if (found == gPictureFiles.end()) {
+        if (!name.empty() && !gPictureFiles.empty())
+            std::fprintf(stderr, "There is no picture \"%s\".\n", std::string(name).c_str());
         return nullptr;
+    }
     PictureFile& file = found->second;
     if (!file.image)
         file.image = Adopt(CGImageCreateWithFile(file.path));

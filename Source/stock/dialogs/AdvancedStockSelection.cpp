@@ -70,6 +70,7 @@ private:
         populate(kDescriptionPopup, StockDescriptionMap, kCommandStockDescription);
         populate(kSidesCoatedPopup, SidesCoatedMap, kCommandStockSidesCoated);
         populate(kCoatingTypePopup, CoatingTypeMap, kCommandStockCoatingType);
+        SetControlMinimum(dialog.control(kCoatingTypePopup), 0);  // which shows nothing
         populate(kGrainPopup, GrainMap, kCommandStockGrain);
         populate(kFinishPopup, FinishMap, kCommandStockFinish);
         populate(kWeightPopup, WeightMap, kCommandStockWeight);

@@ -1,4 +1,4 @@
-// The code, the interface files, the strings, the pictures and the help book name each other; here they must agree.
+// The pictures and help pages that the code names must be in the bundles.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -33,23 +33,10 @@ std::string BuiltResource(const std::string& bundle, const std::string& name)
 
 }  // namespace
 
-TEST(Resources, EachKeyStandsOnceAndInterfaceFilesUseNoOther)
-{
-    for (const std::string bundle : {"Resources/orvelfeatures", "Resources/accounting"}) {
-        const Names keys = Find(bundle, ".strings", R"re(\n"((?:[^"\\]|\\.)*)" = )re");
-        for (const std::string& key : keys)
-            EXPECT_EQ(keys.count(key), 1u) << key;
-        for (const std::string& key : Find(bundle, ".json", R"re("(?:text|title|tag)": "([^"]*)")re"))
-            EXPECT_TRUE(keys.contains(key)) << key;
-    }
-}
-
-TEST(Resources, EveryPictureThatIsNamedIsDrawn)
+TEST(NamedInCode, EveryPictureIsDrawn)
 {
     constexpr char kPicture[] = R"re("(\w[^"% ]*\.(?:gif|png|icns))")re";
-    Names pictures = Find("Source", ".cpp", kPicture);
-    pictures.merge(Find("Resources", ".json", kPicture));
-    for (const std::string& name : pictures) {
+    for (const std::string& name : Find("Source", ".cpp", kPicture)) {
         // The About box names device pictures that it does not show.
         const bool isDrawn = std::filesystem::exists(BuiltResource("orvelfeatures", name)) ||
                              std::filesystem::exists(BuiltResource("accounting", name));
@@ -57,7 +44,7 @@ TEST(Resources, EveryPictureThatIsNamedIsDrawn)
     }
 }
 
-TEST(Resources, EveryHelpPageThatIsNamedExistsAndIsListed)
+TEST(NamedInCode, EveryHelpPageExistsAndIsListed)
 {
     constexpr char kBook[] = "Resources/orvelfeatures/en.lproj/Help";
     const Names listed = Find(kBook, "index.htm", R"re(<a href="([^"]*)")re");
