@@ -52,7 +52,8 @@ OSStatus RemoveDataBrowserColumn(ControlRef browser, DataBrowserPropertyID prope
 std::vector<DataBrowserColumn> GetDataBrowserColumns(ControlRef browser);
 OSStatus SetDataBrowserColumnTitle(ControlRef browser, DataBrowserPropertyID property, std::string_view title);
 OSStatus SetDataBrowserColumnWidth(ControlRef browser, DataBrowserPropertyID property, SInt32 width);
-// Shares the list's width among the columns, as far as their limits allow.
+// Shares the list's width among the columns, as far as their limits and titles allow. Columns that cannot all fit keep
+// their widths.
 OSStatus AutoSizeDataBrowserColumns(ControlRef browser);
 
 // Ascending. From then on a click on a title sorts by that column.

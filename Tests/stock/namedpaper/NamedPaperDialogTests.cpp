@@ -130,6 +130,18 @@ TEST_F(NamedPaperDialog, PreferencesSwitchColumnsAtOnceAndAreKept)
     )");
 }
 
+TEST_F(NamedPaperDialog, AColumnThatComesBackHasRoomForItsTitle)
+{
+    const std::string switchFinishOffAndOn =
+        "click cmd:SnpP \n click QPDE:27111 \n ok \n"
+        "click cmd:SnpP \n click QPDE:27111 \n ok \n check \n";
+    run(switchFinishOffAndOn + "cancel");
+    EXPECT_EQ(Stored(StockLibraryKey::kColumnWidths + std::string("/UnCt")), "150");
+
+    // Here all the columns fit, but only just.
+    run("resize 1470 452 \n" + switchFinishOffAndOn + "cancel");
+}
+
 TEST_F(NamedPaperDialog, OlderAndOddSettingsAreUnderstood)
 {
     const auto stored = DictionaryFromXML(R"(

@@ -166,12 +166,19 @@ public:
 
     void shareWidth()
     {
+        const int count = std::ssize(model.columns);
         int spare = shown.width() - 2 * shown.frameWidth() - shown.verticalScrollBar()->sizeHint().width();
-        for (const DataBrowserColumn& column : model.columns)
-            spare -= column.width;
-        for (int section = 0, count = std::ssize(model.columns); section < count; ++section) {
+        int slack = 0;
+        for (int section = 0; section < count; ++section) {
+            spare -= model.columns[section].width;
+            slack += model.columns[section].width - narrowestWidth(section);
+        }
+        if (spare + slack < 0)
+            return;
+
+        for (int section = 0; section < count; ++section) {
             const int before = model.columns[section].width;
-            setWidth(section, before + spare / (count - section));
+            setWidth(section, std::max(before + spare / (count - section), narrowestWidth(section)));
             spare -= model.columns[section].width - before;
         }
     }
@@ -235,6 +242,13 @@ public:
 
 private:
     QHeaderView& header() const { return *shown.header(); }
+
+    // That still shows the column's title.
+    int narrowestWidth(int section) const
+    {
+        const DataBrowserColumn& column = model.columns[section];
+        return std::max(column.minimumWidth, std::min(header().sectionSizeHint(section), column.maximumWidth));
+    }
 
     void notify(DataBrowserItemID item, DataBrowserNotification message)
     {
