@@ -82,6 +82,17 @@ TEST_F(FinishingDisplay, AZFoldCarriesStaplesAndHolesAtItsBoundEdge)
                             "ProductionFinishing_1St_TLTR.gif"));
 }
 
+TEST_F(FinishingDisplay, HolesThatOnlyAnImportCanAskForAreDrawnToo)
+{
+    context.finishingOptions = kFinishingHolePunch;
+    context.holePunchValue = kPunchTop;
+    EXPECT_THAT(FinishingIconLayers(context, false), testing::Contains("ProductionFinishing_4Hp_TR.gif"));
+
+    context.finishingOptions = kFinishingPunchAndZFold;
+    context.holePunchOptions = kTwoHoles;
+    EXPECT_THAT(FinishingIconLayers(context, false), testing::Contains("ProductionFinishing_2Hp_TR.gif"));
+}
+
 TEST_F(FinishingDisplay, NoValueLacksItsTextOrItsPicture)
 {
     context.holePunchOptions = kFourHoles;

@@ -46,13 +46,22 @@ constexpr KeywordRow kZFoldBases[] = {
     {"ProductionFinishing_ZFold_HalfSheet-LeftBind.gif", kZFoldRightBind},
 };
 
+// An import may say where the holes go, but not how many.
+Placement ShownHoles(const FinishingSettings& settings)
+{
+    if (settings.finishingOptions == kFinishingHolePunch && !FindHolePunch(settings.holePunchOptions))
+        return {&kFourHolePunch, kFourHolePunch.placeAt(settings.holePunchValue)};
+    return HolesOf(settings);
+}
+
 PictureLayers StaplesAndHoles(const FinishingSettings& settings)
 {
     const bool folded = IncludesZFoldHalfSheet(settings.finishingOptions);
+    const bool onlyAtSides = folded && IncludesStaples(settings.finishingOptions);
     PictureLayers layers = folded ? PictureFor(kZFoldBases, settings.zFoldValue) : PictureLayers{kPlainSheetPicture};
-    for (const Placement& placement : {HolesOf(settings), StaplesOf(settings)}) {
+    for (const Placement& placement : {ShownHoles(settings), StaplesOf(settings)}) {
         // A folded sheet can be fastened only at its left or right.
-        if (placement.place && (!folded || placement.edges() & (kLeftEdge | kRightEdge)))
+        if (placement.place && (!onlyAtSides || placement.edges() & (kLeftEdge | kRightEdge)))
             layers.push_back(placement.kind->picture(*placement.place));
     }
     return layers;
