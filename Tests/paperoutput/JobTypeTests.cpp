@@ -49,6 +49,7 @@ TEST(BackgroundForm, IsSavedUnderANameAndMayLieOverAnother)
         choose QPDE:2005 'Once, Then Repeat'
         type QPDE:2007 7
         type QPDE:2013 1
+        type QPDE:2018 0.75
         choose QPDE:2021 'Millimeter Units'
         choose QPDE:2021 'Millimeter Units'
         check
@@ -65,7 +66,8 @@ TEST(BackgroundForm, IsSavedUnderANameAndMayLieOverAnother)
                        {"BackgroundFormsOptions/UseDocumentName", 0},
                        {"BackgroundFormsOptions/CyclePages", 7},
                        {"BackgroundFormsOptions/Inches", 0},
-                       {"BackgroundFormsOptions/X1", 254}});
+                       {"BackgroundFormsOptions/X1", 254},
+                       {"BackgroundFormsOptions/Y1", 190}});
     EXPECT_EQ(job.printed("BackgroundFormsOptions/NewFormString"), "Letterhead");
 
     job.withPrintedTicket().run("choose Qshl:16 BookletWatermarkPanelTitle \n choose QPDE:6010 None \n print");

@@ -1,5 +1,7 @@
 #include "panels/imageshift/ShiftField.h"
 
+#include <cmath>
+
 #include "panels/imageshift/ImageShift.h"
 
 void ShiftField::show(SInt32 offset, bool inches) const
@@ -9,10 +11,10 @@ void ShiftField::show(SInt32 offset, bool inches) const
     setValue(offset);
 }
 
-void ShiftField::convertTo(bool inches) const
+void ShiftField::convertTo(bool inches, Halves halves) const
 {
     constexpr double kTenthsOfAMillimeterInAHundredthOfAnInch = 2.54;
-    show(RoundToInteger(inches ? value() / kTenthsOfAMillimeterInAHundredthOfAnInch
-                               : value() * kTenthsOfAMillimeterInAHundredthOfAnInch),
-         inches);
+    const double exact = inches ? value() / kTenthsOfAMillimeterInAHundredthOfAnInch
+                                : value() * kTenthsOfAMillimeterInAHundredthOfAnInch;
+    show(RoundToInteger(halves == Halves::ToEven ? std::nearbyint(exact) : exact), inches);
 }

@@ -6,12 +6,13 @@
 class ShiftField : public SpinField {
 public:
     enum Axis { kHorizontal, kVertical };
+    enum class Halves { AwayFromZero, ToEven };
 
     ShiftField(ControlRef arrows, Axis axis) : SpinField(arrows), axis(axis) {}
 
     void show(SInt32 offset, bool inches) const;
-    // From the other units.
-    void convertTo(bool inches) const;
+    // From the other units, to the nearest step.
+    void convertTo(bool inches, Halves halves = Halves::AwayFromZero) const;
 
 private:
     Axis axis;

@@ -50,8 +50,8 @@ void FollowUnits(Setup& setup)
     const bool inches = setup.dialog.value(kUnitsRadios) == kInchesRadio;
     if (std::exchange(setup.inches, inches) == inches)
         return;
-    setup.xShift.convertTo(inches);
-    setup.yShift.convertTo(inches);
+    setup.xShift.convertTo(inches, ShiftField::Halves::ToEven);
+    setup.yShift.convertTo(inches, ShiftField::Halves::ToEven);
 }
 
 void SyncToUI(Setup& setup, const BackgroundFormsOptions& options)
