@@ -70,6 +70,7 @@ enum StockFinish : SInt32 { kFinishSmooth = 1, kFinishRegular, kFinishRough, kFi
 enum StockGrain : SInt32 { kGrainLong = 1, kGrainShort };
 
 // The other sources are the trays of the covers dialog.
+constexpr SInt32 kStockSourceAutomatic = 0;
 constexpr SInt32 kStockSourceInserter = 10;
 
 // In the weight menu it asks for a weight; it is never stored.

@@ -124,7 +124,10 @@ TEST(SpecialPagesPanel, EditsMovesDeletesAndUndoes)
 
         click QPDE:100
         choose QPDE:3001 'Front Cover Only'
+        choose QPDE:3101 OtherWeight 90
+        expect QPDE:3100 text contains 90
         ok
+        expect QPDE:1000 rows/1/3 contains 90
         select QPDE:1000 1
         click QPDE:1200
         click cmd:rvrt

@@ -27,7 +27,7 @@ std::vector<std::string> SummaryLines(CFBundleRef bundle, JobContext context, co
     if (stock.source() == kStockSourceInserter)
         return {"- " + CopyLocalizedStringForInstalledFeatureFromPlugin("PostPrintInserterKey", bundle)
                            .value_or(Localized(bundle, "PostPrintInserterKey"))};
-    if (stock.source() != kUnset)
+    if (stock.hasFixedSource())
         return {};
 
     std::vector<std::string> lines;
