@@ -179,6 +179,19 @@ TEST(Watermarks, CannotTakeANameThatTheStoreNeeds)
     PaperJob().run(steps + "cancel \n expect QPDE:6007 items 9");
 }
 
+TEST(Watermarks, OneThatCannotBeStoredIsReported)
+{
+    PaperJob job;
+    job.home.write(std::string(kStore) + "/in the way", "");
+    job.run(kPanel + R"(
+        choose QPDE:6007 New...
+        type QPDE:6002 Proof
+        ok
+        expect window text contains 'cannot be written'
+        check
+    )");
+}
+
 TEST(Watermarks, TheTicketsOwnStaysUnlessThePanelWasOpened)
 {
     PaperJob job;

@@ -145,7 +145,8 @@ void RunEditor(Context& context, _WatermarkData record, const std::string& forme
     RunModalWatermarkEditorDialog(context.bundle, &record, context.page, &item);
     if (item != kDialogOK)
         return;
-    addWatermark(record, formerName);
+    if (!addWatermark(record, formerName))
+        return ShowLocalizedCaution(context.bundle, "Watermark Name Header", "Watermark Store Unwritable");
     LoadWatermarks(context);
     context.watermark = FindListedName(context, record.name());
 }

@@ -100,11 +100,13 @@ int WriteStore(const Dictionary& store)
     return ReplaceFile(CFURLGetFileSystemPath(url), xml).value();
 }
 
-void WriteStoreWithRecord(Dictionary& store, const _WatermarkData& record)
+bool WriteStoreWithRecord(Dictionary& store, const _WatermarkData& record)
 {
     store.set(record.name(), RecordDictionary(record));
-    if (const int error = WriteStore(store))
+    const int error = WriteStore(store);
+    if (error)
         std::fprintf(stderr, "saveWatermarkData: Error %d writing data to file\n", error);
+    return !error;
 }
 
 }  // namespace
@@ -159,7 +161,7 @@ std::optional<std::vector<std::string>> loadWatermarkList()
     return names ? std::optional(StringsInArray(names)) : std::nullopt;
 }
 
-void addWatermark(const _WatermarkData& record, std::string_view formerName)
+bool addWatermark(const _WatermarkData& record, std::string_view formerName)
 {
     Dictionary store(CopyXMLData(kStoreFile));
     auto names = StringsInArray(store.array(kListKey));
@@ -174,7 +176,7 @@ void addWatermark(const _WatermarkData& record, std::string_view formerName)
         names.push_back(record.name());
 
     store.set(kListKey, CreateArrayOfStrings(names));
-    WriteStoreWithRecord(store, record);
+    return WriteStoreWithRecord(store, record);
 }
 
 bool storeFontData(std::string_view key, std::string_view program)

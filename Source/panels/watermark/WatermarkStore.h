@@ -18,7 +18,8 @@ void saveWatermarkList(std::span<const std::string> names);
 std::optional<std::vector<std::string>> loadWatermarkList();
 
 // Saves the record and lists it once: in the place of `formerName`, whose record goes, or else last.
-void addWatermark(const _WatermarkData& record, std::string_view formerName = {});
+// False when the file cannot be written.
+bool addWatermark(const _WatermarkData& record, std::string_view formerName = {});
 
 // Does nothing without a store, and never replaces a watermark. True when the store has the program afterwards.
 bool storeFontData(std::string_view key, std::string_view program);
