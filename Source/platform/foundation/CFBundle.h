@@ -17,7 +17,6 @@ CFBundleRef CFBundleCreate(std::string_view path);
 // Among the bundles that exist at this moment.
 CFBundleRef CFBundleGetBundleWithIdentifier(std::string_view identifier);
 
-std::string CFBundleGetPath(CFBundleRef bundle);
 std::string CFBundleGetResourcesPath(CFBundleRef bundle);
 std::string CFBundleGetBuiltInPlugInsPath(CFBundleRef bundle);
 // The file or folder of that name in Resources/en.lproj or else in Resources; empty when there is none.

@@ -104,7 +104,6 @@ OSStatus SetControlImage(ControlRef control, CGImageRef image);
 MenuRef GetControlMenu(ControlRef control);
 // Adds a tab after the last one.
 OSStatus AppendTab(ControlRef tabs, std::string_view title);
-OSStatus SetTabTitle(ControlRef tabs, SInt32 tab, std::string_view title);
 
 using ControlPartCode = SInt16;
 constexpr ControlPartCode kControlNoPart = 0;

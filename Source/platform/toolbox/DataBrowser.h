@@ -50,7 +50,6 @@ OSStatus AddDataBrowserColumn(ControlRef browser, const DataBrowserColumn& colum
 OSStatus RemoveDataBrowserColumn(ControlRef browser, DataBrowserPropertyID property);
 // From left to right, with the widths that they have now.
 std::vector<DataBrowserColumn> GetDataBrowserColumns(ControlRef browser);
-OSStatus SetDataBrowserColumnTitle(ControlRef browser, DataBrowserPropertyID property, std::string_view title);
 OSStatus SetDataBrowserColumnWidth(ControlRef browser, DataBrowserPropertyID property, SInt32 width);
 // Shares the list's width among the columns, as far as their limits and titles allow. Columns that cannot all fit keep
 // their widths.

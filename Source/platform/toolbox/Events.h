@@ -30,7 +30,6 @@ constexpr EventType kEventCommandProcess{'cmds', 1};
 // These reach the control's own handlers only.
 constexpr EventType kEventControlDraw{'cntl', 4};               // to panes; see GetControlDrawingContext
 constexpr EventType kEventControlSetFocusPart{'cntl', 7};       // a field gains or loses the focus
-constexpr EventType kEventControlDispose{'cntl', 1001};         // the control still works
 constexpr EventType kEventComboBoxListItemSelected{'hicb', 1};  // the text has been replaced
 constexpr EventType kEventSearchFieldCancelClicked{'srfd', 1};  // unless consumed, the text is cleared
 
@@ -38,9 +37,7 @@ constexpr EventType kEventSearchFieldCancelClicked{'srfd', 1};  // unless consum
 // of its stack: CallNextEventHandler has edited the text when it returns. Return in a field of one line is an editing
 // key; unless a handler consumes it, it clicks the default button.
 constexpr EventType kEventTextInputUnicodeForKeyEvent{'text', 2};
-constexpr EventType kEventRawKeyUp{'keyb', 3};
 
-constexpr EventType kEventMenuEnableItems{'menu', 8};       // a menu is about to open
 constexpr EventType kEventWindowBoundsChanged{'wind', 27};  // the user resized the window
 
 // The text of the editing keys that handlers tell apart.

@@ -34,8 +34,6 @@ MenuItemIndex FindMenuItemWithCommand(MenuRef menu, FourCharCode command);
 MenuItemIndex FindMenuItemWithRefCon(MenuRef menu, SInt32 refCon);
 
 OSStatus SetMenuItemText(MenuRef menu, MenuItemIndex item, std::string_view text);
-OSStatus SetMenuItemCommandID(MenuRef menu, MenuItemIndex item, FourCharCode command);
-OSStatus SetMenuItemRefCon(MenuRef menu, MenuItemIndex item, SInt32 refCon);
 OSStatus SetMenuItemEnabled(MenuRef menu, MenuItemIndex item, bool enabled);
 OSStatus CheckMenuItem(MenuRef menu, MenuItemIndex item, bool checked);
 

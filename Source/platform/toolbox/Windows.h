@@ -30,11 +30,8 @@ OSStatus SetWindowCancelButton(WindowRef window, ControlRef button);
 ControlRef GetWindowDefaultButton(WindowRef window);
 ControlRef GetWindowCancelButton(WindowRef window);
 
-// Centred on the window in front, which takes no input until this one is gone. Unless a control has been given the
-// keyboard focus, the first field gets it.
-OSStatus ShowWindow(WindowRef window);
-
-// Shows the window, serves events until QuitAppModalLoopForWindow, and hides it.
+// Shows the window, centred on the one in front, which takes no input until this one is gone. Unless a control has been
+// given the keyboard focus, the first field gets it. Then serves events until QuitAppModalLoopForWindow, and hides it.
 OSStatus RunAppModalLoopForWindow(WindowRef window);
 OSStatus QuitAppModalLoopForWindow(WindowRef window);
 

@@ -68,11 +68,6 @@ std::string_view PPDGetManufacturer(PPDRef ppd)
     return ppd && ppd->manufacturer ? ppd->manufacturer : "";
 }
 
-bool PPDHasOption(PPDRef ppd, std::string_view option)
-{
-    return FindOption(ppd, option);
-}
-
 std::optional<std::string> PPDCopyChoiceText(PPDRef ppd, std::string_view option, std::string_view choice)
 {
     const ppd_choice_t* found =

@@ -19,7 +19,6 @@ void PPDCloseCurrent();
 // For keywords only: libcups has made the texts UTF-8, also in a PPD that names no encoding.
 TextEncoding PPDGetEncoding(PPDRef ppd);
 std::string_view PPDGetManufacturer(PPDRef ppd);
-bool PPDHasOption(PPDRef ppd, std::string_view option);
 
 std::optional<std::string> PPDCopyChoiceText(PPDRef ppd, std::string_view option, std::string_view choice);
 std::optional<std::string> PPDCopyDefaultChoice(PPDRef ppd, std::string_view option);

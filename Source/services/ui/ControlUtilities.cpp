@@ -31,12 +31,6 @@ void SetControlsEnabled(std::initializer_list<ControlRef> controls, bool enabled
         SetControlEnabled(control, enabled);
 }
 
-void SetControlsVisible(std::initializer_list<ControlRef> controls, bool visible)
-{
-    for (ControlRef control : controls)
-        SetControlVisible(control, visible);
-}
-
 void TranslateView(ControlRef view, SInt32 dx, SInt32 dy)
 {
     SetControlBounds(view, GetControlBounds(view).movedBy(dx, dy));

@@ -8,7 +8,6 @@
 #include "platform/toolbox/Controls.h"
 
 void SetControlsEnabled(std::initializer_list<ControlRef> controls, bool enabled);
-void SetControlsVisible(std::initializer_list<ControlRef> controls, bool visible);
 
 void TranslateView(ControlRef view, SInt32 dx, SInt32 dy);
 

@@ -26,16 +26,8 @@ QString ToQString(std::string_view text)
     return QString::fromUtf8(text.data(), text.size());
 }
 
-// Handlers bring a menu up to date just before a person sees it.
-void PrepareMenu(ControlRef owner, MenuRef menu)
-{
-    if (menu && TakesInput(owner))
-        SendEventToEventTarget({.type = kEventMenuEnableItems, .control = owner, .command = {.menu = menu}}, menu);
-}
-
 QJsonArray DescribeItems(ControlRef owner, MenuRef menu)
 {
-    PrepareMenu(owner, menu);
     QJsonArray items;
     for (const MenuItem& item : menu == GetControlMenu(owner) ? ItemsOf(owner) : ItemsOf(menu)) {
         QJsonObject description{{"text", ToQString(item.text)},

@@ -99,11 +99,6 @@ CFBundleRef CFBundleGetBundleWithIdentifier(std::string_view identifier)
     return found == gBundles.end() ? nullptr : *found;
 }
 
-std::string CFBundleGetPath(CFBundleRef bundle)
-{
-    return bundle ? Of(bundle)->path : "";
-}
-
 std::string CFBundleGetResourcesPath(CFBundleRef bundle)
 {
     return PathInContents(bundle, "Resources");

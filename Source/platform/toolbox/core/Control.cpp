@@ -99,7 +99,6 @@ void Control::dispose()
 {
     const auto keep = shared_from_this();
     if (!std::exchange(disposing, true)) {
-        sendToSelf({.type = kEventControlDispose, .control = ref()});
         while (!ownChildren.empty())
             ownChildren.back()->dispose();
         if (ownMenu)

@@ -124,16 +124,6 @@ OSStatus SetMenuItemText(MenuRef menu, MenuItemIndex item, std::string_view text
     return SetItemField(menu, item, &MenuItem::text, text);
 }
 
-OSStatus SetMenuItemCommandID(MenuRef menu, MenuItemIndex item, FourCharCode command)
-{
-    return SetItemField(menu, item, &MenuItem::command, command);
-}
-
-OSStatus SetMenuItemRefCon(MenuRef menu, MenuItemIndex item, SInt32 refCon)
-{
-    return SetItemField(menu, item, &MenuItem::refCon, refCon);
-}
-
 OSStatus SetMenuItemEnabled(MenuRef menu, MenuItemIndex item, bool enabled)
 {
     return SetItemField(menu, item, &MenuItem::enabled, enabled);

@@ -36,14 +36,6 @@ private:
             With<Window>(owner, [](Window& self) { self.pressEscape(); });
     }
 
-    void keyReleaseEvent(QKeyEvent*) override
-    {
-        With<Window>(owner, [](Window& self) {
-            Control& target = self.focus() ? *self.focus() : self.root();
-            target.send({.type = kEventRawKeyUp, .control = target.ref()});
-        });
-    }
-
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
@@ -279,11 +271,6 @@ ControlRef GetWindowDefaultButton(WindowRef window)
 ControlRef GetWindowCancelButton(WindowRef window)
 {
     return Ask<Window>(window, &Window::cancelButton);
-}
-
-OSStatus ShowWindow(WindowRef window)
-{
-    return With<Window>(window, [](Window& self) { self.show(); });
 }
 
 OSStatus RunAppModalLoopForWindow(WindowRef window)

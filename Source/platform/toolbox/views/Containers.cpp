@@ -112,8 +112,6 @@ public:
         control.setRange(1, bar.count());
     }
 
-    void setTitle(SInt32 tab, const QString& title) { bar.setTabText(tab - 1, WithoutMnemonics(title)); }
-
     void showValue() override
     {
         const QSignalBlocker quiet(bar);
@@ -148,9 +146,4 @@ using namespace toolbox;
 OSStatus AppendTab(ControlRef tabs, std::string_view title)
 {
     return WithView<TabsView>(tabs, [&](TabsView& view) { view.append(ToQString(title)); });
-}
-
-OSStatus SetTabTitle(ControlRef tabs, SInt32 tab, std::string_view title)
-{
-    return WithView<TabsView>(tabs, [&](TabsView& view) { view.setTitle(tab, ToQString(title)); });
 }

@@ -146,14 +146,6 @@ public:
         return std::ranges::find(model.columns, property, &DataBrowserColumn::property) - model.columns.begin();
     }
 
-    void setTitle(DataBrowserPropertyID property, std::string_view title)
-    {
-        if (const int section = sectionOf(property); section < std::ssize(model.columns)) {
-            model.columns[section].title = title;
-            Q_EMIT model.headerDataChanged(Qt::Horizontal, section, section);
-        }
-    }
-
     void setWidth(int section, int width)
     {
         if (section >= std::ssize(model.columns))
@@ -330,11 +322,6 @@ OSStatus RemoveDataBrowserColumn(ControlRef browser, DataBrowserPropertyID prope
 std::vector<DataBrowserColumn> GetDataBrowserColumns(ControlRef browser)
 {
     return AskView<ListView>(browser, [](ListView& view) { return view.contents().columns; });
-}
-
-OSStatus SetDataBrowserColumnTitle(ControlRef browser, DataBrowserPropertyID property, std::string_view title)
-{
-    return WithView<ListView>(browser, [&](ListView& view) { view.setTitle(property, title); });
 }
 
 OSStatus SetDataBrowserColumnWidth(ControlRef browser, DataBrowserPropertyID property, SInt32 width)

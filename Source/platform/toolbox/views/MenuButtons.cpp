@@ -14,8 +14,6 @@ namespace {
 
 void FillMenu(QMenu& shown, Menu& menu, MenuItemIndex current)
 {
-    menu.send({.type = kEventMenuEnableItems, .control = menu.owner.ref(), .command = {.menu = menu.ref()}});
-
     for (MenuItemIndex item = 1; item <= menu.count(); ++item) {
         const Menu::Entry entry = *menu.entry(item);
         if (entry.isSeparator()) {
