@@ -60,7 +60,10 @@ TEST_P(EachSystem, WanderingBreaksNothing)
     job.withOptions({"--system-version", GetParam()});
     if (seed % 2)
         job.withOptions({"--device-uri", printer.uri()});
-    job.run(WanderOnEveryPanel(seed, 100) + "print");
+    const TemporaryFolder usersOwn;
+    job.withEnvironment("XDG_CONFIG_HOME=" + usersOwn.path());
+    job.run(kExportAndImport + WanderOnEveryPanel(seed, 100) + "print");
+    EXPECT_THAT(ListFilesRecursively(usersOwn.path()), testing::IsEmpty());
 }
 
 // A copy in which every third value, and now and then a whole dictionary or array, is `lie`.

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
+#include <QSettings>
 #include <QStyle>
 
 #include <clocale>
@@ -65,6 +66,8 @@ Application::Application(Screen screen)
     if (screen == Screen::Offscreen) {
         arguments[count++] = "-platform";
         arguments[count++] = "offscreen";
+        // Qt's file dialog would add what test equipment does to the user's own history.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, "/dev/null");
     }
     arguments[count] = nullptr;
 
