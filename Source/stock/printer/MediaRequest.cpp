@@ -25,14 +25,14 @@ constexpr std::chrono::seconds kLongestReply{60};
 constexpr double kSecondsBetweenStopChecks = 0.05;
 
 // libcups takes the name and the port apart, and an IPv6 address without its brackets.
-Connection Connect(const std::string& host, std::stop_token stop)
+Connection Connect(const std::string& host, std::stop_token stop, std::string* reason)
 {
     char scheme[HTTP_MAX_VALUE], user[HTTP_MAX_VALUE], name[HTTP_MAX_HOST], resource[HTTP_MAX_URI];
     int port = 0;
     // A scheme that libcups does not know, so that it assumes no port.
     if (httpSeparateURI(HTTP_URI_CODING_MOST, ("printer://" + host).c_str(), scheme, sizeof scheme, user, sizeof user,
                         name, sizeof name, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK) {
-        errno = EINVAL;
+        *reason = "Invalid address";
         return nullptr;
     }
     if (port == 0)
@@ -40,17 +40,17 @@ Connection Connect(const std::string& host, std::stop_token stop)
 
     int isCancelled = 0;
     const std::stop_callback cancel(stop, [&] { std::atomic_ref<int>{isCancelled}.store(1); });
-    int failure = EHOSTUNREACH;
+    *reason = "Unknown host";
     for (const std::string& numeric : LookUpHost(name, stop)) {
         http_addrlist_t* address = httpAddrGetList(numeric.c_str(), AF_UNSPEC, std::to_string(port).c_str());
         Connection connection(
             httpConnect2(name, port, address, AF_UNSPEC, cupsEncryption(), true, kConnectMilliseconds, &isCancelled));
-        failure = errno;
         httpAddrFreeList(address);
         if (connection)
             return connection;
+        // errno is that of libcups's tidying up by now.
+        *reason = cupsLastErrorString() ? cupsLastErrorString() : "No connection";
     }
-    errno = failure;
     return nullptr;
 }
 
@@ -128,10 +128,11 @@ Message Exchange(http_t* connection, ipp_t* request, std::stop_token stop)
 
 OSStatus RetrievePrinterStockLibrary(const std::string& host, std::vector<Stock>* stocks, std::stop_token stop)
 {
-    const Connection connection = Connect(host, stop);
+    std::string reason;
+    const Connection connection = Connect(host, stop, &reason);
     if (!connection) {
         if (!stop.stop_requested())
-            std::perror("Unable to connect to server");
+            std::fprintf(stderr, "Unable to connect to server: %s\n", reason.c_str());
         return kPrinterConnectionErr;
     }
 

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "platform/system/Files.h"
 #include "stock/namedpaper/NamedPaperScenario.h"
 #include "stock/printer/MediaRequest.h"
 #include "support/LoopbackPrinter.h"
@@ -88,6 +89,14 @@ TEST_F(RealPrinter, ItsPapersAreListedCopiedAndFetchedAgain)
         )");
         job.expectPrinted({{"JobLevelStock/Type", 4}, {"JobLevelStock/Modulus", 5}, {"JobLevelStock/Color", 2}});
     }
+}
+
+TEST_F(RealPrinter, IsReachedByEitherKindOfAddress)
+{
+    EXPECT_EQ(papersAt("127.0.0.1"), 2u);
+    if (ReadFile("/proc/net/if_inet6").value_or("").find("00000000000000000000000000000001") == std::string::npos)
+        GTEST_SKIP() << "this machine has no IPv6 loopback";
+    EXPECT_EQ(papersAt("[::1]"), 2u);
 }
 
 std::string HTTPAnswer(const std::string& status, const std::string& body = {}, size_t missingBytes = 0)
