@@ -36,12 +36,14 @@ bool IsUsable(const FcPattern* pattern)
 }
 
 // By PostScript name. Asked to match a name that it does not know, fontconfig would answer any font at all.
-std::map<std::string, Pattern, std::less<>> UsableFonts()
+std::map<std::string, Pattern, std::less<>> UsableFonts(const std::string& onlyName = {})
 {
-    const Pattern any(FcPatternCreate());
+    const Pattern wanted(FcPatternCreate());
+    if (!onlyName.empty())
+        FcPatternAddString(wanted.get(), FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(onlyName.c_str()));
     const Owned<FcObjectSet, FcObjectSetDestroy> properties(
         FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_FULLNAME, FC_FONTFORMAT, FC_FILE, FC_INDEX, nullptr));
-    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, any.get(), properties.get()));
+    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), properties.get()));
 
     std::map<std::string, Pattern, std::less<>> fonts;
     for (int index = 0; found && index < found->nfont; ++index) {
@@ -124,7 +126,8 @@ std::vector<FontNames> ListInstalledFonts()
 
 CGFontRef CGFontCreateWithPostScriptName(std::string_view name)
 {
-    const auto fonts = UsableFonts();
+    // fontconfig ignores case, and we do not.
+    const auto fonts = UsableFonts(std::string(name));
     if (const auto found = fonts.find(name); found != fonts.end())
         return CreateFont(found->second.get());
     for (const auto& [missing, family] : kStandIns) {
