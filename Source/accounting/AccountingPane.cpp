@@ -112,12 +112,10 @@ OSStatus HandleHit(const Event& event, _AccountingContext& context)
 // The default is always what the field holds.
 void BindIDField(_AccountingContext& context, PaneControl field, std::string& id)
 {
-    context.handlers.install(context.control(field), {kEventTextInputUnicodeForKeyEvent}, [&id](const Event& event) {
-        const OSStatus status = CallNextEventHandler(event);
-        id = FirstBytes(GetControlText(event.control), kLongestDefaultID);
-        return status;
-    });
-    context.handlers.install(context.control(field), {kEventTextInputUnicodeForKeyEvent}, accountKeyFilter);
+    ControlRef control = context.control(field);
+    context.handlers.afterTyping(control,
+                                 [&id, control] { id = FirstBytes(GetControlText(control), kLongestDefaultID); });
+    context.handlers.install(control, {kEventTextInputUnicodeForKeyEvent}, accountKeyFilter);
 }
 
 }  // namespace

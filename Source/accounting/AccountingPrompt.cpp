@@ -59,11 +59,7 @@ void SetUpIDField(ModalDialog& dialog, const _AccountingContext& context, Contro
 {
     ControlRef field = dialog.control(id);
     SetControlText(field, text);
-    dialog.handlers().install(field, {kEventTextInputUnicodeForKeyEvent}, [&](const Event& event) {
-        const OSStatus status = CallNextEventHandler(event);
-        setAccountingPromptControls(dialog, context);
-        return status;
-    });
+    dialog.handlers().afterTyping(field, [&] { setAccountingPromptControls(dialog, context); });
     dialog.handlers().install(field, {kEventTextInputUnicodeForKeyEvent}, accountKeyFilter);
 }
 

@@ -157,7 +157,6 @@ void PrintDialog::offer(Pane& pane)
 
     MenuRef menu = GetControlMenu(popup);
     AppendMenuItem(menu, {.text = pane.extension->title, .refCon = PaneRefCon(*pane.known), .isLiteral = true});
-    SetControlMaximum(popup, CountMenuItems(menu));
 }
 
 bool PrintDialog::run(const KnownExtension* first)

@@ -1,6 +1,7 @@
 #include "paperoutput/PaperOutputControls.h"
 
 #include "paperoutput/OutputDestination.h"
+#include "paperoutput/Sides.h"
 #include "paperoutput/finishing/FinishingCommands.h"
 #include "paperoutput/finishing/FinishingMenu.h"
 #include "paperoutput/finishing/display/FinishingIcon.h"
@@ -22,21 +23,15 @@ constexpr KeywordRow kJobTypePictures[] = {
     {"JobType_SampleSet.gif", kJobTypeSampleSet}, {"JobType_BackgroundForm.gif", kJobTypeBackgroundForm},
 };
 
-constexpr KeywordRow kDuplexPictures[] = {
-    {"2SidedPrinting_1Sided.gif", kSimplex},
-    {"2SidedPrinting_2Sided.gif", kDuplexLongEdge},
-    {"2SidedPrinting_2SidedFlip.gif", kDuplexShortEdge},
-};
-
 SInt32 ShownDuplex(const _PaperOutputContext& context)
 {
-    return context.bookletLayout == kBookletLayoutOn ? kDuplexLongEdge : context.duplex;
+    return context.isLaidOut() ? kDuplexLongEdge : context.duplex;
 }
 
 PictureLayers IconLayers(ControlID icon, const _PaperOutputContext& context)
 {
     if (icon == kFinishingIcon)
-        return FinishingIconLayers(context, context.bookletLayout == kBookletLayoutOn);
+        return FinishingIconLayers(context, context.isLaidOut());
     if (icon == kJobTypeIcon)
         return PictureFor(kJobTypePictures, GetPopupButtonTicketValue(context.control(kJobTypePopup)));
     return PictureFor(kDuplexPictures, ShownDuplex(context));
@@ -70,7 +65,7 @@ void ShowJobType(const _PaperOutputContext& context)
 void ShowDuplex(const _PaperOutputContext& context)
 {
     SetPopupButtonToTicketValue(context.control(kDuplexPopup), ShownDuplex(context));
-    SetControlEnabled(context.control(kDuplexPopup), context.bookletLayout != kBookletLayoutOn);
+    SetControlEnabled(context.control(kDuplexPopup), !context.isLaidOut());
     InvalidateControl(context.control(kDuplexIcon));
 }
 

@@ -106,7 +106,7 @@ OSStatus Build(_PaperOutputContext& context)
                          context.pane) != noErr)
         return noErr;
 
-    if (context.bookletLayout == kBookletLayoutOn)
+    if (context.isLaidOut())
         context.duplex = kDuplexLongEdge;
     FillMenus(context);
     SetUpSummaries(context);

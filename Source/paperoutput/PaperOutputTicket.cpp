@@ -168,7 +168,7 @@ OSStatus WritePaperOutputTicket(_PaperOutputContext& context, const Ticket& tick
         ticket.set(kBackgroundFormsOptionsKey, context.backgroundForms.asTicket());
 
     // The Booklet/Watermark panel has the same settings, and the one on screen knows best.
-    if (context.opened && IsControlActive(context.pane) && context.bookletLayout == kBookletLayoutOn)
+    if (context.opened && IsControlActive(context.pane) && context.isLaidOut())
         WriteBookletLayout(ticket, context);
     // Until the user has seen the pop-up, the application's own choice of sides stands.
     if (context.opened)

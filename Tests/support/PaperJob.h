@@ -10,7 +10,7 @@ class PaperJob : public Scenario {
 public:
     using Numbers = std::map<std::string, int>;
 
-    PaperJob() { withOptions({"--paper", "na-letter"}).withEnvironment("LC_ALL=en_US.UTF-8"); }
+    PaperJob() { withOptions({"--paper", "na-letter"}); }
 
     PaperJob& startingWith(const Numbers& numbers, std::string entries = {})
     {

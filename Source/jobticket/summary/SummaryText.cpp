@@ -204,15 +204,11 @@ private:
     // The three that a job may have together.
     void addCombinedFinishing(SInt32 choice)
     {
-        const auto isAnyOf = [&](std::initializer_list<SInt32> choices) {
-            return choice == kFinishingStaplePunchAndZFold || std::ranges::count(choices, choice);
-        };
-        if (isAnyOf({kFinishingZFoldHalfSheet, kFinishingStapleAndZFold, kFinishingPunchAndZFold}))
+        if (IncludesZFoldHalfSheet(choice))
             addDetail(textOf(kZFolds, settings.integer(kFinishingZFoldKey)));
-        if (isAnyOf({kFinishingHolePunch, kFinishingStapleAndPunch, kFinishingPunchAndZFold}))
+        if (IncludesHoles(choice))
             addPlacement(kHolePunch, FinishingValue(settings, kFinishingHolePunchKey));
-        if (isAnyOf({kFinishing1Staple, kFinishing2Staples, kFinishingCenterStaple, kFinishingStapleAndPunch,
-                     kFinishingStapleAndZFold}))
+        if (IncludesStaples(choice))
             addStaple();
     }
 

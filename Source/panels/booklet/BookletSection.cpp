@@ -20,25 +20,20 @@ constexpr _SettingMap EnabledDisabledMap[] = {{"Enabled", kBookletLayoutOn}, {"D
 constexpr _SettingMap PageBordersMap[] = {{"No Page Borders", kBookletOutlinesOff},
                                           {"Draw Page Borders", kBookletOutlinesOn}};
 
-bool IsLaidOut(const Context& context)
-{
-    return context.booklet.bookletLayout == kBookletLayoutOn;
-}
-
 void ShowBooklet(const Context& context)
 {
     SetPopupButtonToTicketValue(context.control(kLayoutPopup), context.booklet.bookletLayout);
     SetPopupButtonToTicketValue(context.control(kBordersPopup), context.booklet.bookletOutlines);
     SetControlEnabled(context.control(kLayoutPopup), context.allowsBookletLayout);
-    SetControlEnabled(context.control(kBordersPopup), IsLaidOut(context));
+    SetControlEnabled(context.control(kBordersPopup), context.booklet.isLaidOut());
     InvalidateControl(context.control(kBookletImage));
 }
 
 // A booklet is printed on both sides, flipped on the short edge; afterwards the job gets its own sides back.
 void WriteSidesOfBooklet(Context& context, const Ticket& ticket)
 {
-    const bool wasLaidOut = std::exchange(context.ticketHasBookletLayout, IsLaidOut(context));
-    if (!IsLaidOut(context)) {
+    const bool wasLaidOut = std::exchange(context.ticketHasBookletLayout, context.booklet.isLaidOut());
+    if (!context.booklet.isLaidOut()) {
         if (const auto sides = std::exchange(context.sidesBeforeBooklet, std::nullopt))
             WriteSides(ticket, *sides);
         return;
@@ -82,7 +77,7 @@ void BuildBookletSection(Context& context)
 
     context.handlers.onHit(layout, [&context, layout] {
         context.booklet.bookletLayout = GetPopupButtonTicketValue(layout);
-        context.settings().set(kBookletLayoutKey, IsLaidOut(context));
+        context.settings().set(kBookletLayoutKey, context.booklet.isLaidOut());
         ShowBooklet(context);
     });
     context.handlers.onHit(borders, [&context, borders] {
@@ -102,13 +97,13 @@ void ReadBookletKeys(Context& context, const Ticket& ticket)
 {
     context.booklet.bookletFinishing = ticket.integer(kFinishingFoldKey).value_or(kFoldNoBookletFinishing);
     ReadBookletLayout(ticket, &context.booklet);
-    context.ticketHasBookletLayout = IsLaidOut(context);
-    if (!IsLaidOut(context))
+    context.ticketHasBookletLayout = context.booklet.isLaidOut();
+    if (!context.booklet.isLaidOut())
         context.sidesBeforeBooklet.reset();
 
     // While the layout is on, the front cover alone stands for both.
     const bool lacksBackCover =
-        ticket.dictionary(kFrontCoverKey) && !ticket.dictionary(kBackCoverKey) && !IsLaidOut(context);
+        ticket.dictionary(kFrontCoverKey) && !ticket.dictionary(kBackCoverKey) && !context.booklet.isLaidOut();
     context.allowsBookletLayout = !HasInsertsOrExceptions(ticket) && !lacksBackCover;
     ShowBooklet(context);
 }
@@ -119,10 +114,10 @@ void WriteBookletKeys(Context& context, const Ticket& ticket)
     if (!IsControlActive(context.control(kBookletImage)))
         return;
 
-    ticket.set(kBookletLayoutKey, IsLaidOut(context));
+    ticket.set(kBookletLayoutKey, context.booklet.isLaidOut());
     WriteSidesOfBooklet(context, ticket);
     WriteFinishing(context, ticket);
-    if (IsLaidOut(context)) {
+    if (context.booklet.isLaidOut()) {
         WriteBookletLayout(ticket, context.booklet);
         DropTwinBackCover(ticket);
     }

@@ -120,11 +120,7 @@ SInt16 EditShift(ModalDialog& dialog, _IS_Options* options)
     dialog.onCommand(kCommandDefaults, [&] { ShowOptions(controls, {}); });
     dialog.handlers().observe(dialog.window(), {kEventControlHit}, [&] { FollowControls(controls); });
     for (const ShiftField* side1 : {&controls.x1, &controls.y1}) {
-        dialog.handlers().install(side1->field(), {kEventTextInputUnicodeForKeyEvent}, [&](const Event& event) {
-            const OSStatus status = CallNextEventHandler(event);
-            ApplyImageShiftOption(controls);
-            return status;
-        });
+        dialog.handlers().afterTyping(side1->field(), [&] { ApplyImageShiftOption(controls); });
     }
 
     const SInt16 result = dialog.run();

@@ -9,7 +9,7 @@ namespace {
 // A booklet is printed on both sides, flipped on the short edge; afterwards the job gets its own sides back.
 void FollowLayout(_PaperOutputContext& context, bool wasLaidOut)
 {
-    const bool isLaidOut = context.bookletLayout == kBookletLayoutOn;
+    const bool isLaidOut = context.isLaidOut();
     context.settings().set(kBookletLayoutKey, isLaidOut);
     if (isLaidOut) {
         if (!wasLaidOut)
@@ -41,7 +41,7 @@ void TakeFinishing(FinishingSettings& settings, SInt32 fold)
 
 void CreateBooklet(_PaperOutputContext& context)
 {
-    const bool wasLaidOut = context.bookletLayout == kBookletLayoutOn;
+    const bool wasLaidOut = context.isLaidOut();
     _BookletCreationParams params{{context}, context.bundle, context.foldValue};
     RunModalBookletCreationDialog(&params, &context);
     static_cast<BookletLayoutSettings&>(context) = params;

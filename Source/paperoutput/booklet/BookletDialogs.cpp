@@ -65,7 +65,7 @@ _BookletCreationParams ReadValuesFromUI(const Context& context)
 void FollowControls(Context& context)
 {
     const _BookletCreationParams params = ReadValuesFromUI(context);
-    const bool isLaidOut = params.bookletLayout == kBookletLayoutOn;
+    const bool isLaidOut = params.isLaidOut();
     context.dialog.setEnabled({kOutlinesCheckbox, kSizePopup}, isLaidOut);
     context.gutter.setEnabled(isLaidOut);
     context.creep.setEnabled(isLaidOut);

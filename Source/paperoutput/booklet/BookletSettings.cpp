@@ -4,7 +4,7 @@
 
 std::string BookletPicture(const _BookletCreationParams& booklet)
 {
-    const bool isLaidOut = booklet.bookletLayout == kBookletLayoutOn;
+    const bool isLaidOut = booklet.isLaidOut();
     std::string parts;
     if (isLaidOut)
         parts += "-Booklet";

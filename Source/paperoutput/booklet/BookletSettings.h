@@ -12,6 +12,8 @@ struct BookletLayoutSettings {
     SInt32 bookletNewPaperSize = kUnset;  // that the booklet is fitted to
     SInt32 bookletGutter = kUsualBookletGutter;
     SInt32 bookletCreep = 0;  // in tenths
+
+    bool isLaidOut() const { return bookletLayout == kBookletLayoutOn; }
 };
 
 struct _BookletCreationParams : BookletLayoutSettings {

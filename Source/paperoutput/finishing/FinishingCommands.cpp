@@ -16,7 +16,7 @@ void LeaveBookletFinishing(FinishingSettings& settings)
 
 void UnselectBooklet(_PaperOutputContext& context)
 {
-    if (context.bookletLayout == kBookletLayoutOn) {
+    if (context.isLaidOut()) {
         context.bookletLayout = kBookletLayoutOff;
         context.duplex = kDuplexLongEdge;
         ShowDuplex(context);

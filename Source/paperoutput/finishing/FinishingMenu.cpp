@@ -69,7 +69,7 @@ bool IsMarked(FourCharCode command, const _PaperOutputContext& context)
         return options == kFinishingFold ||
                (options == kFinishingBooklet && context.bookletLayout == kBookletLayoutOff);
     case kCommandBookletCreation:
-        return options == kFinishingBooklet || context.bookletLayout == kBookletLayoutOn;
+        return options == kFinishingBooklet || context.isLaidOut();
     case kCommandOffset:
         return context.offsetValue != kOffsetPrinterDefault;
     case kCommandPads:

@@ -23,7 +23,6 @@ enum class CFTypeID : UInt8 {
     URL,
     UUID,
     Bundle,
-    MessagePort,
     PrintSession,
     Ticket,
     Image,

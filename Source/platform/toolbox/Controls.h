@@ -127,6 +127,8 @@ ControlRef GetKeyboardFocus(WindowRef window);
 OSStatus InvalidateControl(ControlRef control);
 // NULL except while a pane handles kEventControlDraw.
 CGContextRef GetControlDrawingContext(ControlRef control);
+// All of the control, in the coordinates of that context.
+CGRect GetControlArea(ControlRef control);
 
 // Anyone may hang a number, a text or a borrowed pointer on a control. One of another type reads as absent.
 struct ControlPropertyKey {

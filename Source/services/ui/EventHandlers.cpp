@@ -29,6 +29,15 @@ void EventHandlers::onCommand(EventTargetRef target, FourCharCode command, std::
     });
 }
 
+void EventHandlers::afterTyping(ControlRef field, std::function<void()> action)
+{
+    install(field, {kEventTextInputUnicodeForKeyEvent}, [action = std::move(action)](const Event& event) {
+        const OSStatus status = CallNextEventHandler(event);
+        action();
+        return status;
+    });
+}
+
 void EventHandlers::removeAll()
 {
     for (const EventHandlerRef installation : std::exchange(installations, {}))

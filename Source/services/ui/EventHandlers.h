@@ -28,6 +28,9 @@ public:
     void onHit(ControlRef control, std::function<void()> action);
     void onCommand(EventTargetRef target, FourCharCode command, std::function<void()> action);
 
+    // Lets the field take the key, and then acts.
+    void afterTyping(ControlRef field, std::function<void()> action);
+
     void removeAll();
 
 private:

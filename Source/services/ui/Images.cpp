@@ -19,12 +19,6 @@ struct PictureFile {
 // By file name.
 std::map<std::string, PictureFile, std::less<>> gPictureFiles;
 
-CGRect Area(ControlRef control)
-{
-    const Rect bounds = GetControlBounds(control);
-    return {0, 0, static_cast<double>(bounds.width()), static_cast<double>(bounds.height())};
-}
-
 }  // namespace
 
 ImageImportManager::ImageImportManager(const std::string& resourcesFolder)
@@ -65,7 +59,7 @@ CGImageRef ImageImportManager::imageForFilename(std::string_view name)
 OSStatus DrawImage(std::string_view name, ControlRef control, bool noErase)
 {
     CGContextRef context = GetControlDrawingContext(control);
-    const CGRect area = Area(control);
+    const CGRect area = GetControlArea(control);
     if (!noErase)
         CGContextEraseRect(context, area);
 

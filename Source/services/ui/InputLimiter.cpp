@@ -22,11 +22,8 @@ void SetLimit(ControlRef field, ControlPropertyKey property, SInt32 length)
 
 bool Accepts(ControlRef field, std::string_view typed)
 {
-    const SInt32 length = CountCharacters(GetControlText(field)) + CountCharacters(typed) -
-                          CountCharacters(GetControlSelectedText(field));
     const auto allowed = static_cast<CFCharacterSetRef>(GetControlPointerProperty(field, kAllowedCharactersProperty));
-    return length <= GetControlIntegerProperty(field, kMaximumLengthProperty).value_or(length) &&
-           (!allowed || CFCharacterSetContainsAll(allowed, typed));
+    return CountCharacters(typed) <= RoomInField(field) && (!allowed || CFCharacterSetContainsAll(allowed, typed));
 }
 
 EventType FullnessOf(ControlRef field)
@@ -49,6 +46,12 @@ void LimitInputLengthAndCharacters(ControlRef field, SInt32 minimumLength, SInt3
     // The handler lives as long as the field, and keeps the set alive for it.
     InstallEventHandler(field, {kEventTextInputUnicodeForKeyEvent, kEventComboBoxListItemSelected},
                         [kept = Retained(allowed)](const Event& event) { return LimitInputEventHandler(event); });
+}
+
+SInt32 RoomInField(ControlRef field)
+{
+    const SInt32 kept = CountCharacters(GetControlText(field)) - CountCharacters(GetControlSelectedText(field));
+    return GetControlIntegerProperty(field, kMaximumLengthProperty).value_or(INT32_MAX) - kept;
 }
 
 OSStatus LimitInputEventHandler(const Event& event)

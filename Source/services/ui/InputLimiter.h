@@ -14,6 +14,9 @@ constexpr EventType kEventInputLongEnough{kEventClassPDE, 'ICso'};
 void LimitInputLengthAndCharacters(ControlRef field, SInt32 minimumLength, SInt32 maximumLength,
                                    CFCharacterSetRef allowed = nullptr);
 
+// How many characters may replace the selection; negative when the text is too long even without it.
+SInt32 RoomInField(ControlRef field);
+
 OSStatus LimitInputEventHandler(const Event& event);
 
 // Of the absolute value; 1 for 0.

@@ -1,4 +1,5 @@
 #include "panels/imageshift/ImageShiftDialog.h"
+#include "paperoutput/Sides.h"
 #include "services/ui/ControlUtilities.h"
 #include "services/ui/Images.h"
 #include "specialpages/dialogs/DialogParts.h"
@@ -30,16 +31,8 @@ struct _ExceptionsEventHandlerData {
 
 const char* PlexPicture(SInt32 plex)
 {
-    switch (plex) {
-    case kSimplex:
-        return "2SidedPrinting_1Sided.gif";
-    case kDuplexLongEdge:
-        return "2SidedPrinting_2Sided.gif";
-    case kDuplexShortEdge:
-        return "2SidedPrinting_2SidedFlip.gif";
-    default:
-        return "2SidedPrinting_PrnDef.gif";
-    }
+    const char* picture = KeywordForValue(kDuplexPictures, plex);
+    return picture ? picture : "2SidedPrinting_PrnDef.gif";
 }
 
 void ShowTab(ModalDialog& dialog)

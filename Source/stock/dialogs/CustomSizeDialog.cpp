@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "platform/foundation/Locale.h"
-#include "platform/toolbox/Alerts.h"
 #include "services/ppd/PPD.h"
 #include "services/ui/ModalDialog.h"
 #include "services/ui/SpinField.h"
@@ -91,9 +90,7 @@ bool AcceptSize(const CustomSizeContext& context)
     if (context.width.isValid() && context.length.isValid())
         return true;
 
-    CFBundleRef bundle = context.dialog.bundle();
-    CFUserNotificationDisplayNotice(AlertLevel::Caution, Localized(bundle, "Invalid Paper Size Header"),
-                                    Localized(bundle, "Invalid Paper Size Message"));
+    ShowLocalizedCaution(context.dialog.bundle(), "Invalid Paper Size Header", "Invalid Paper Size Message");
     context.width.setValue(context.width.value());
     context.length.setValue(context.length.value());
     return false;
@@ -102,8 +99,7 @@ bool AcceptSize(const CustomSizeContext& context)
 // The longest paper spans the pane.
 OSStatus DrawPreview(const Event& event, CustomSizeContext& context)
 {
-    const Rect bounds = GetControlBounds(event.control);
-    const CGRect pane{0, 0, static_cast<double>(bounds.width()), static_cast<double>(bounds.height())};
+    const CGRect pane = GetControlArea(event.control);
     const double scale = pane.width / std::max(1, GetControlMaximum(context.length.arrows()));
     const double width = std::round(context.width.value() * scale);
     const double length = std::round(context.length.value() * scale);

@@ -1,6 +1,5 @@
 // The small dialogs that ask for a text, a number or both.
 #include "platform/foundation/Text.h"
-#include "platform/toolbox/TextFields.h"
 #include "services/ui/ComboBox.h"
 #include "services/ui/InputLimiter.h"
 #include "services/ui/ModalDialog.h"
@@ -64,8 +63,7 @@ OSStatus RunNameDialog(const NameDialog& kind, CFBundleRef bundle, Stock& stock,
 // The limiter would refuse a paste that is too long. Of a description, the start is worth having.
 OSStatus CutLongDescription(const Event& event)
 {
-    const SInt32 room = kLongestDescription - CountCharacters(GetControlText(event.control)) +
-                        CountCharacters(GetControlSelectedText(event.control));
+    const SInt32 room = RoomInField(event.control);
     if (room <= 0 || CountCharacters(event.text) <= room)
         return eventNotHandledErr;
     return SendEventToEventTarget(

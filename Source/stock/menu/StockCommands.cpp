@@ -102,7 +102,7 @@ bool ChooseAttribute(MenuData& data, void (Stock::*set)(SInt32), SInt32 value)
 
 void ChooseNamedPaper(MenuData& data)
 {
-    Stock paper = data.stock->customName().empty() ? Stock() : *data.stock;
+    Stock paper = *data.stock;
     SInt16 result = kDialogCancel;
     RunModalStockLibraryDialog(data.bundle, data.jobContext, paper, &result);
     if (result == kDialogOK)

@@ -6,17 +6,9 @@
 
 #include "platform/foundation/Text.h"
 #include "services/System.h"
-#include "services/settings/SettingMap.h"
+#include "stock/MediaKeywords.h"
 
 namespace {
-
-constexpr KeywordRow kColors[] = {
-    {"white", kStockColorWhite}, {"blue", kStockColorBlue},           {"yellow", kStockColorYellow},
-    {"green", kStockColorGreen}, {"pink", kStockColorPink},           {"no-color", kStockColorClear},
-    {"buff", kStockColorBuff},   {"goldenrod", kStockColorGoldenrod}, {"red", kStockColorRed},
-    {"ivory", kStockColorIvory}, {"gray", kStockColorGray},           {"orange", kStockColorOrange},
-    {"other", kStockColorOther},
-};
 
 constexpr KeywordRow kTypes[] = {
     {"stationery", kStockTypePlain},
@@ -30,7 +22,6 @@ constexpr KeywordRow kTypes[] = {
     {"bond", kStockTypeBond},
 };
 
-// The same seven codes serve colours and types.
 constexpr KeywordRow kNumberedCustoms[] = {
     {"custom1", kStockTypeCustom1},     {"custom2", kStockTypeCustom1 + 1}, {"custom3", kStockTypeCustom1 + 2},
     {"custom4", kStockTypeCustom1 + 3}, {"custom5", kStockTypeCustom1 + 4}, {"custom6", kStockTypeCustom1 + 5},
@@ -40,11 +31,6 @@ constexpr KeywordRow kNumberedCustoms[] = {
 constexpr KeywordRow kPrePrintedTypes[] = {{"pre-printed", kStockTypePrePrinted},
                                            {"letter-head", kStockTypeLetterhead}};
 constexpr KeywordRow kRecycledTypes[] = {{"standard", kStockTypeRecycled}};
-
-constexpr KeywordRow kCoatings[] = {
-    {"glossy", kCoatingGloss}, {"high-gloss", kCoatingHighGloss}, {"semi-gloss", kCoatingSemiGloss},
-    {"satin", kCoatingSatin},  {"matte", kCoatingMatte},
-};
 
 constexpr Range kPunchedHoleCounts{2, 4};
 constexpr double kSizeTolerance = 5;  // points
@@ -110,7 +96,7 @@ void ReadColor(const Members& medium, Stock& stock)
     const Text keyword = medium.text("media-color");
     if (!keyword)
         return;
-    stock.setColor(Find(kColors, keyword).value_or(Find(kNumberedCustoms, keyword).value_or(kStockColorCustom)));
+    stock.setColor(Find(kMediaColors, keyword).value_or(Find(kMediaColorNames, keyword).value_or(kStockColorCustom)));
     if (stock.color() == kStockColorCustom)
         stock.setCustomColor(*keyword);
 }
@@ -149,7 +135,7 @@ void ReadCoating(const Members& medium, Stock& stock)
         stock.setSidesCoated(isCoated(front) && isCoated(back) ? kCoatedBothSides : kCoatedOneSide);
     else if (front && back)
         stock.setSidesCoated(kUncoated);
-    stock.setCoatingType(Find(kCoatings, isCoated(front) ? front : back).value_or(kUnset));
+    stock.setCoatingType(Find(kMediaCoatings, isCoated(front) ? front : back).value_or(kUnset));
 }
 
 Stock StockFromMedium(const Members& medium)

@@ -107,15 +107,8 @@ Option StapleOption(const TicketValues& values)
     case kFinishingBooklet:
     case kFinishingFold:
         return values.fold == kFoldBookletAndStaple ? kBookletStaple : Option();
-    case kFinishing1Staple:
-    case kFinishing2Staples:
-    case kFinishingCenterStaple:
-    case kFinishingStapleAndPunch:
-    case kFinishingStaplePunchAndZFold:
-    case kFinishingStapleAndZFold:
-        return OptionFor(kStaples, values.staple);
     default:
-        return {};
+        return IncludesStaples(values.choice) ? OptionFor(kStaples, values.staple) : Option();
     }
 }
 
@@ -135,13 +128,8 @@ Option FoldOption(const TicketValues& values)
     case kFinishingBooklet:
     case kFinishingFold:
         return OptionFor(kFolds, values.fold);
-    case kFinishingZFoldHalfSheet:
-    case kFinishingStaplePunchAndZFold:
-    case kFinishingStapleAndZFold:
-    case kFinishingPunchAndZFold:
-        return OptionFor(kZFolds, values.zFold);
     default:
-        return {};
+        return IncludesZFoldHalfSheet(values.choice) ? OptionFor(kZFolds, values.zFold) : Option();
     }
 }
 

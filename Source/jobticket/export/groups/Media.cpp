@@ -5,6 +5,7 @@
 #include "jobticket/export/groups/Groups.h"
 #include "panels/postscript/PageVariables.h"
 #include "services/settings/SettingMap.h"
+#include "stock/MediaKeywords.h"
 #include "stock/StockValues.h"
 
 namespace {
@@ -87,21 +88,6 @@ constexpr MediaType kMediaTypes[] = {
     {kStockTypeArchival, kStationery, nullptr, kHeavy},
 };
 
-constexpr KeywordRow kColorKeywords[] = {
-    {"white", kStockColorWhite}, {"blue", kStockColorBlue},           {"yellow", kStockColorYellow},
-    {"green", kStockColorGreen}, {"pink", kStockColorPink},           {"no-color", kStockColorClear},
-    {"buff", kStockColorBuff},   {"goldenrod", kStockColorGoldenrod}, {"red", kStockColorRed},
-    {"ivory", kStockColorIvory}, {"gray", kStockColorGray},           {"orange", kStockColorOrange},
-};
-// The colours that only a PPD offers.
-constexpr KeywordRow kColorNames[] = {
-    {"other", 14},   {"custom1", 15}, {"custom2", 16}, {"custom3", 17},
-    {"custom4", 18}, {"custom5", 19}, {"custom6", 20}, {"custom7", 21},
-};
-constexpr KeywordRow kCoatings[] = {
-    {"glossy", kCoatingGloss}, {"high-gloss", kCoatingHighGloss}, {"semi-gloss", kCoatingSemiGloss},
-    {"satin", kCoatingSatin},  {"matte", kCoatingMatte},
-};
 constexpr KeywordRow kTeeth[] = {
     {"fine", kFinishSmooth}, {"medium", kFinishRegular}, {"coarse", kFinishRough}, {"semi-coarse", kFinishSemiRough}};
 constexpr KeywordRow kGrains[] = {{"y-grain", kGrainLong}, {"x-grain", kGrainShort}};
@@ -159,10 +145,10 @@ void FillMediaSize(_MEDIADATA& media, DictionaryView stock)
 void FillMediaColor(_MEDIADATA& media, DictionaryView stock)
 {
     const SInt32 color = stock.integer(StockKey::kColor).value_or(kUnset);
-    media.colorKeyword = KeywordForValue(kColorKeywords, color);
+    media.colorKeyword = KeywordForValue(kMediaColors, color);
     if (color == kStockColorCustom)
         media.colorName = CustomName(stock, StockKey::kCustomColor);
-    else if (const char* name = KeywordForValue(kColorNames, color))
+    else if (const char* name = KeywordForValue(kMediaColorNames, color))
         media.colorName = name;
 }
 
@@ -236,7 +222,7 @@ void WriteCoating(const ZUmtWriteContext& out, const _MEDIADATA& media)
     if (!media.sidesCoated)
         return;
     const SInt32 sides = *media.sidesCoated;
-    const char* coating = KeywordForValue(kCoatings, media.coatingType.value_or(kUnset));
+    const char* coating = KeywordForValue(kMediaCoatings, media.coatingType.value_or(kUnset));
     out.keyword("media-front-coating", sides == kUncoated || sides == kCoatedBackOnly ? "none" : coating);
     out.keyword("media-back-coating", sides == kUncoated || sides == kCoatedOneSide ? "none" : coating);
 }

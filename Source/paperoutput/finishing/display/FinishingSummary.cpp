@@ -127,7 +127,7 @@ std::string CreateFinishingString(const _PaperOutputContext& context)
     if (summary.text.empty())
         summary.addKey("PrinterDefault");
 
-    if (context.bookletLayout == kBookletLayoutOn)
+    if (context.isLaidOut())
         summary.addKey("Booklet Layout");
     if (context.slipSheet == kSlipSheetsOn)
         summary.addKey("SlipSheet");

@@ -79,7 +79,6 @@ private:
             if (kind->isInstalled())
                 offer(kind->key, kind->command, kind);
         }
-        SetControlMaximum(control(popup.id), CountMenuItems(menu));
     }
 
     void setUp(const PlaceGroup& group)

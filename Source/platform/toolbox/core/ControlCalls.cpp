@@ -278,6 +278,12 @@ CGContextRef GetControlDrawingContext(ControlRef control)
     return Ask<Control>(control, &Control::drawingContext);
 }
 
+CGRect GetControlArea(ControlRef control)
+{
+    const Rect bounds = GetControlBounds(control);
+    return {0, 0, static_cast<double>(bounds.width()), static_cast<double>(bounds.height())};
+}
+
 OSStatus SetControlIntegerProperty(ControlRef control, ControlPropertyKey key, SInt32 value)
 {
     return SetProperty(control, key, value);

@@ -119,8 +119,7 @@ using namespace toolbox;
 
 CGRect TView::Bounds() const
 {
-    const Rect bounds = GetControlBounds(control);
-    return {0, 0, static_cast<double>(bounds.width()), static_cast<double>(bounds.height())};
+    return GetControlArea(control);
 }
 
 void TView::DrawThemeButton(CGContextRef context) const
