@@ -1,16 +1,85 @@
 #include "platform/graphics/CGImage.h"
 
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPixmap>
 
+#include <mutex>
+
+#include "platform/foundation/Ref.h"
 #include "platform/graphics/QtGraphics.h"
 
 namespace {
 
-struct Image final : CFTypeOf<CFTypeID::Image> {
-    explicit Image(QImage decoded) : pixels(std::move(decoded)) {}
+const QByteArray kPNGSignature("\x89PNG\r\n\x1a\n", 8);
+constexpr qsizetype kIconEntryHeader = 8;  // type and length, big-endian, before the entry's data
 
-    const QImage pixels;
+// Where the pixels of a picture are: a file in the format that its name says, or a PNG inside an icon family.
+struct Source {
+    QString path;
+    QByteArray format;
+    QByteArray data;  // empty for a file
 };
+
+// Qt asks every image plugin whether it knows data that it is not told the format of, and that loads them all. Told
+// the format, it loads only the one that reads it.
+class NamedFormatReader {
+public:
+    explicit NamedFormatReader(const Source& source)
+    {
+        if (source.data.isEmpty()) {
+            reader.setFileName(source.path);
+        } else {
+            buffer.setData(source.data);
+            reader.setDevice(&buffer);
+        }
+        reader.setFormat(source.format);
+        reader.setAutoDetectImageFormat(false);
+        reader.setAutoTransform(true);
+    }
+
+    QImageReader reader;
+
+private:
+    QBuffer buffer;
+};
+
+// The one that has a larger picture: `data` when it holds a PNG of more pixels than `largest`.
+void KeepLarger(QByteArray data, QSize& largestSize, QByteArray& largest)
+{
+    if (!data.startsWith(kPNGSignature))
+        return;
+    NamedFormatReader entry({{}, "png", data});
+    if (const QSize size = entry.reader.size(); size.width() > largestSize.width()) {
+        largestSize = size;
+        largest = std::move(data);
+    }
+}
+
+// The largest PNG entry of an icon family file, or an empty source when it has none.
+Source LargestIconEntry(const QString& path, QSize& size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray family = file.readAll();
+    if (!family.startsWith("icns"))
+        return {};
+
+    QByteArray largest;
+    for (qsizetype at = kIconEntryHeader; at + kIconEntryHeader <= family.size();) {
+        const auto* length = reinterpret_cast<const uchar*>(family.constData() + at + 4);
+        const qsizetype entryLength = (qsizetype{length[0]} << 24) | (length[1] << 16) | (length[2] << 8) | length[3];
+        if (entryLength < kIconEntryHeader || at + entryLength > family.size())
+            break;
+        KeepLarger(family.mid(at + kIconEntryHeader, entryLength - kIconEntryHeader), size, largest);
+        at += entryLength;
+    }
+    return largest.isEmpty() ? Source{} : Source{path, "png", largest};
+}
 
 QImage ReadLargestImage(QImageReader& reader)
 {
@@ -22,27 +91,117 @@ QImage ReadLargestImage(QImageReader& reader)
     return largest;
 }
 
+// Any picture that Qt can read, found out from its contents.
+QImage ReadAnyImage(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return path.endsWith(".icns") ? ReadLargestImage(reader) : reader.read();
+}
+
+// A picture that is decoded when its pixels are first wanted; its size comes from the file's header.
+struct Image final : CFTypeOf<CFTypeID::Image> {
+    explicit Image(QImage decoded) : size(decoded.size()), decoded(std::move(decoded))
+    {
+        std::call_once(once, [] {});
+    }
+    Image(Source source, QSize size) : size(size), source(std::move(source)) {}
+
+    const QImage& pixels() const
+    {
+        std::call_once(once, [this] {
+            decoded = NamedFormatReader(source).reader.read();
+            if (decoded.isNull())
+                decoded = ReadAnyImage(source.path);
+        });
+        return decoded;
+    }
+
+    const QSize size;
+
+private:
+    const Source source;
+    mutable std::once_flag once;
+    mutable QImage decoded;
+};
+
+// Draws what it stands for only once the picture is wanted on screen.
+class ImageIconEngine final : public QIconEngine {
+public:
+    explicit ImageIconEngine(CGImageRef image) : image(Retained(image)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const QSize own = static_cast<const Image*>(image.get())->size;
+        return own.width() <= size.width() && own.height() <= size.height() ? own
+                                                                            : own.scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QIconEngine* clone() const override { return new ImageIconEngine(image); }
+    bool isNull() override { return false; }
+
+private:
+    const QIcon& icon()
+    {
+        if (decoded.isNull())
+            decoded = QIcon(QPixmap::fromImage(ToQImage(image)));
+        return decoded;
+    }
+
+    const Ref<CGImageRef> image;
+    QIcon decoded;
+};
+
 }  // namespace
 
 QImage ToQImage(CGImageRef image)
 {
-    return image ? static_cast<const Image*>(image)->pixels : QImage();
+    return image ? static_cast<const Image*>(image)->pixels() : QImage();
+}
+
+QIcon ToQIcon(CGImageRef image)
+{
+    return image ? QIcon(new ImageIconEngine(image)) : QIcon();
 }
 
 CGImageRef CGImageCreateWithFile(const std::string& path)
 {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(true);
-    QImage pixels = path.ends_with(".icns") ? ReadLargestImage(reader) : reader.read();
+    const QString name = QString::fromStdString(path);
+    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    QSize size;
+    Source source;
+    if (format == "icns") {
+        source = LargestIconEntry(name, size);
+    } else if (format == "png" || format == "gif") {
+        source = {name, format, {}};
+        NamedFormatReader header(source);
+        size = header.reader.canRead() ? header.reader.size() : QSize();
+        if (header.reader.transformation() & QImageIOHandler::TransformationRotate90)
+            size.transpose();
+    }
+    if (!source.format.isEmpty() && size.isValid() && !size.isEmpty())
+        return new Image(std::move(source), size);
+
+    QImage pixels = ReadAnyImage(name);
     return pixels.isNull() ? nullptr : new Image(std::move(pixels));
 }
 
 SInt32 CGImageGetWidth(CGImageRef image)
 {
-    return ToQImage(image).width();
+    return image ? static_cast<const Image*>(image)->size.width() : 0;
 }
 
 SInt32 CGImageGetHeight(CGImageRef image)
 {
-    return ToQImage(image).height();
+    return image ? static_cast<const Image*>(image)->size.height() : 0;
 }

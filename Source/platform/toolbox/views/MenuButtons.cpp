@@ -131,9 +131,8 @@ public:
 
     void setImage(CGImageRef image) override
     {
-        const QPixmap pixmap = QPixmap::fromImage(ToQImage(image));
-        shown.setIcon(pixmap);
-        shown.setIconSize(pixmap.size());
+        shown.setIcon(ToQIcon(image));
+        shown.setIconSize({CGImageGetWidth(image), CGImageGetHeight(image)});
     }
 
     void showValue() override
