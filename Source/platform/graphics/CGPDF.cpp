@@ -2,22 +2,23 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPdfWriter>
 
 #include "platform/foundation/Ref.h"
 #include "platform/graphics/QtGraphics.h"
+#include "platform/graphics/pdf/PDFPages.h"
 
 namespace {
 
 struct Document final : CFTypeOf<CFTypeID::PDFDocument> {
-    QBuffer data;
-    mutable QPdfDocument pdf{nullptr};
+    explicit Document(std::unique_ptr<PDFPages> pages) : pages(std::move(pages)) {}
+
+    const std::unique_ptr<PDFPages> pages;
 };
 
-QPdfDocument& PdfOf(CGPDFDocumentRef document)
+const PDFPages& PagesOf(CGPDFDocumentRef document)
 {
-    return static_cast<const Document*>(document)->pdf;
+    return *static_cast<const Document*>(document)->pages;
 }
 
 }  // namespace
@@ -50,22 +51,19 @@ OSStatus CGPDFWritePage(CGDataConsumer consumer, double width, double height,
 
 CGPDFDocumentRef CGPDFDocumentCreateWithProvider(CGDataProvider provider)
 {
-    auto document = Adopt(new Document);
-    Document& contents = *document.get();
-
+    QByteArray data;
     char block[16384];
     provider.callbacks.rewind(provider.info);
     while (const size_t count = provider.callbacks.getBytes(provider.info, block, sizeof block))
-        contents.data.buffer().append(block, static_cast<qsizetype>(count));
+        data.append(block, static_cast<qsizetype>(count));
 
-    contents.data.open(QIODevice::ReadOnly);
-    contents.pdf.load(&contents.data);
-    return contents.pdf.pageCount() > 0 ? document.leak() : nullptr;
+    auto pages = ReadPDFPages(data);
+    return pages ? new Document(std::move(pages)) : nullptr;
 }
 
 CGRect CGPDFDocumentGetMediaBox(CGPDFDocumentRef document)
 {
-    const QSizeF size = document ? PdfOf(document).pagePointSize(0) : QSizeF(0, 0);
+    const QSizeF size = document ? PagesOf(document).firstPageSize() : QSizeF(0, 0);
     return {0, 0, size.width(), size.height()};
 }
 
@@ -74,5 +72,5 @@ void CGContextDrawPDFPage(CGContextRef context, CGRect rect, CGPDFDocumentRef do
     if (!context || !document)
         return;
     const QSizeF pixels = ToQRect(rect).size() * context->painter.device()->devicePixelRatioF();
-    context->painter.drawImage(ToQRect(rect), PdfOf(document).render(0, pixels.toSize()));
+    context->painter.drawImage(ToQRect(rect), PagesOf(document).renderFirstPage(pixels.toSize()));
 }
