@@ -1,3 +1,5 @@
+#include <QApplication>
+
 #include "platform/toolbox/Controls.h"
 #include "platform/toolbox/DataBrowser.h"
 #include "platform/toolbox/Events.h"
@@ -94,6 +96,38 @@ TEST_F(Toolbox, AHandlerMayDisposeWhatItRunsOn)
     EXPECT_EQ(SetControlValue(button, 1), controlHandleInvalidErr);
     EXPECT_EQ(GetControlText(button), "");
     EXPECT_EQ(InstallEventHandler(button, {kEventControlHit}, {}), nullptr);
+}
+
+TEST_F(Toolbox, APaneGoesWithAllThatIsInsideItAlsoFromAHandlerInside)
+{
+    const qsizetype widgetsBefore = QApplication::allWidgets().size();
+    ControlRef inner = CreateControl(pane, ControlKind::UserPane, Rect::At(0, 0, 200, 300));
+    const auto put = [&](ControlKind kind, SInt32 id) {
+        ControlRef control = CreateControl(inner, kind, Rect::At(0, 40 * id, 200, 30));
+        SetControlID(control, {'test', id});
+        return control;
+    };
+    ControlRef button = put(ControlKind::PushButton, 1);
+    ControlRef list = put(ControlKind::DataBrowser, 2);
+    ControlRef field = put(ControlKind::EditText, 3);
+    {
+        // What the list's callbacks use is gone before its widget is.
+        const auto name = std::make_shared<std::string>("row");
+        AddDataBrowserColumn(list, {'name'}, 0);
+        SetDataBrowserCallbacks(list, {.itemData = [name](auto, auto, DataBrowserCell& cell) {
+                                    cell.text = *name;
+                                    return noErr;
+                                }});
+        const DataBrowserItemID rows[] = {1, 2};
+        AddDataBrowserItems(list, rows);
+    }
+    InstallEventHandler(button, {kEventControlHit}, [&](const Event&) { return DisposeControl(inner), noErr; });
+    drive("expect test:2 rows/1/1 row \n click test:1 \n wait 10");
+
+    for (ControlRef each : {inner, button, list, field})
+        EXPECT_EQ(SetControlValue(each, 1), controlHandleInvalidErr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(QApplication::allWidgets().size(), widgetsBefore);
 }
 
 TEST_F(Toolbox, TabFollowsTheTreeAndSkipsWhatTakesNoInput)

@@ -99,8 +99,7 @@ void Control::dispose()
 {
     const auto keep = shared_from_this();
     if (!std::exchange(disposing, true)) {
-        while (!ownChildren.empty())
-            ownChildren.back()->dispose();
+        disposeInside();
         if (ownMenu)
             ownMenu->dispose();
         unregister();
@@ -108,6 +107,23 @@ void Control::dispose()
         rootOf = nullptr;
     }
     leaveParent();
+}
+
+// The children's widgets stay inside this control's, which takes them down with it in one go.
+void Control::disposeInside()
+{
+    while (!ownChildren.empty()) {
+        const auto child = std::static_pointer_cast<Control>(ownChildren.back()->shared_from_this());
+        ownChildren.pop_back();
+        child->ownParent = nullptr;
+        if (std::exchange(child->disposing, true))
+            continue;
+        child->disposeInside();
+        if (child->ownMenu)
+            child->ownMenu->dispose();
+        child->ownView->goWithParent();
+        child->unregister();
+    }
 }
 
 void Control::setState(State state, bool on)

@@ -35,6 +35,7 @@ public:
 
     void embedIn(Control& newParent);
     void becomeRootOf(Window& owner);
+    // With all that is inside it. Only its own widget is hidden and taken down; those inside go with it.
     void dispose();
 
     enum State { kVisible, kEnabled, kActive, kStateCount };
@@ -68,6 +69,7 @@ private:
     Object* nextTarget() const override;
 
     void leaveParent();
+    void disposeInside();
     void showState();
     void sendHitAndCommand(FourCharCode commandID);
     std::vector<Control*> radioButtons() const;

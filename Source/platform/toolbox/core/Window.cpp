@@ -155,6 +155,7 @@ void Window::dispose()
 {
     quitModalLoop();
     hide();
+    rootControl->view().goWithParent();
     rootControl->dispose();
     unregister();
     ownWidget->deleteLater();

@@ -24,6 +24,8 @@ using ItemSet = std::unordered_set<DataBrowserItemID>;
 
 class ListModel final : public QAbstractTableModel {
 public:
+    explicit ListModel(QObject* owner) : QAbstractTableModel(owner) {}
+
     using QAbstractTableModel::beginResetModel;
     using QAbstractTableModel::endResetModel;
 
@@ -113,12 +115,8 @@ public:
         });
     }
 
-    // The widget is deleted later than the model.
-    ~ListView() override
-    {
-        changing = true;
-        shown.setModel(nullptr);
-    }
+    // The model goes with the widget, later than the callbacks, which are the owner's.
+    ~ListView() override { model.callbacks = {}; }
 
     // Every change goes through here, which sorts again and keeps the selection and the widths.
     template <class Edit>
@@ -279,7 +277,7 @@ private:
     DataBrowserPropertyID sortProperty = 0;
     Qt::SortOrder sortOrder = Qt::AscendingOrder;
     bool changing = false;
-    ListModel model;
+    ListModel& model = *new ListModel(&shown);
 };
 
 template <class Edit>

@@ -17,12 +17,16 @@ Qt::Alignment ToQAlignment(TextAlignment alignment)
 
 }  // namespace
 
-View::View(Control& control, QWidget* widget) : control(control), ownWidget(widget) {}
+View::View(Control& control, QWidget* widget) : control(control), ownWidget(widget), widgetAlive(widget) {}
 
 View::~View()
 {
-    // Out of its parent, it cannot be deleted with that before its own time comes.
+    if (!widgetAlive)
+        return;
     ownWidget->removeEventFilter(this);
+    if (ownedByParent)
+        return;
+    // Out of its parent, it cannot be deleted with that before its own time comes.
     ownWidget->setParent(nullptr);
     ownWidget->deleteLater();
 }

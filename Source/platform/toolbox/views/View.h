@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 
@@ -26,6 +27,9 @@ class View : public QObject {
 public:
     // The widget is deleted a little later, since it may be in the middle of the event that led here.
     ~View() override;
+
+    // The widget is left to its parent's, which deletes it along with itself.
+    void goWithParent() { ownedByParent = true; }
 
     QWidget* widget() const { return ownWidget; }
     virtual QWidget* focusWidget() const { return ownWidget; }
@@ -72,6 +76,8 @@ protected:
 
 private:
     QWidget* const ownWidget;
+    const QPointer<QWidget> widgetAlive;
+    bool ownedByParent = false;
 };
 
 // A view of one class of widget.
