@@ -1,9 +1,12 @@
 // Edit texts, combo boxes and search fields.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include "platform/toolbox/TextFields.h"
 #include "platform/toolbox/views/FieldView.h"
@@ -53,6 +56,32 @@ public:
     }
 };
 
+// Editable, with no completer. setEditable would make the list's popup and a completer at once, which costs more than
+// the rest of a pane: the popup is made when it first opens, and the line edit comes with a completer that is switched
+// off at once, so that the box makes none of its own.
+class EditableBox final : public QComboBox {
+public:
+    EditableBox()
+    {
+        auto* edit = new QLineEdit;
+        edit->setPalette(palette());
+        edit->setCompleter(new QCompleter(edit));
+        setLineEdit(edit);
+        setCompleter(nullptr);
+    }
+
+private:
+    void showPopup() override
+    {
+        // What setEditable does for the list of an editable box in a style whose list pops up over the box.
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        if (style()->styleHint(QStyle::SH_ComboBox_Popup, &option, this))
+            view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QComboBox::showPopup();
+    }
+};
+
 class ComboView final : public LineView {
 public:
     explicit ComboView(Control& owner, QComboBox* box = NewEditableBox())
@@ -83,9 +112,7 @@ public:
 private:
     static QComboBox* NewEditableBox()
     {
-        auto* box = new QComboBox;
-        box->setEditable(true);
-        box->setCompleter(nullptr);
+        auto* box = new EditableBox;
         box->setInsertPolicy(QComboBox::NoInsert);
         // Or else leaving the box would replace its text by an item that differs only in case.
         box->setDuplicatesEnabled(true);
