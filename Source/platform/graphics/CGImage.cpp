@@ -47,11 +47,15 @@ private:
     QBuffer buffer;
 };
 
-// The one that has a larger picture: `data` when it holds a PNG of more pixels than `largest`.
+// Entries of an icon family that hold no picture.
+bool IsIconFamilyNote(const QByteArray& type)
+{
+    return type == "TOC " || type == "icnV" || type == "name" || type == "info";
+}
+
+// `data` replaces `largest` when it holds a PNG that is wider.
 void KeepLarger(QByteArray data, QSize& largestSize, QByteArray& largest)
 {
-    if (!data.startsWith(kPNGSignature))
-        return;
     NamedFormatReader entry({{}, "png", data});
     if (const QSize size = entry.reader.size(); size.width() > largestSize.width()) {
         largestSize = size;
@@ -59,7 +63,8 @@ void KeepLarger(QByteArray data, QSize& largestSize, QByteArray& largest)
     }
 }
 
-// The largest PNG entry of an icon family file, or an empty source when it has none.
+// The largest entry of an icon family file whose pictures are all PNG; an empty source for any other file, which Qt
+// then reads as a whole.
 Source LargestIconEntry(const QString& path, QSize& size)
 {
     QFile file(path);
@@ -75,7 +80,11 @@ Source LargestIconEntry(const QString& path, QSize& size)
         const qsizetype entryLength = (qsizetype{length[0]} << 24) | (length[1] << 16) | (length[2] << 8) | length[3];
         if (entryLength < kIconEntryHeader || at + entryLength > family.size())
             break;
-        KeepLarger(family.mid(at + kIconEntryHeader, entryLength - kIconEntryHeader), size, largest);
+        QByteArray data = family.mid(at + kIconEntryHeader, entryLength - kIconEntryHeader);
+        if (data.startsWith(kPNGSignature))
+            KeepLarger(std::move(data), size, largest);
+        else if (!IsIconFamilyNote(family.mid(at, 4)))
+            return {};
         at += entryLength;
     }
     return largest.isEmpty() ? Source{} : Source{path, "png", largest};

@@ -56,13 +56,20 @@ TEST(Image, AnIconFamilyGivesItsLargestPictureAndItsSizeBeforeItIsDecoded)
 {
     const TemporaryFolder folder;
     const std::string path = folder.write("Icon.icns", IconFamily({{"icp4", PNGOf({16, 16}, Qt::red)},
-                                                                   {"TOC ", "not a picture"},
+                                                                   {"TOC ", "a table of contents"},
                                                                    {"icp5", PNGOf({32, 32}, Qt::blue)},
                                                                    {"icp6", "\x89PNG broken"}}));
     const auto icon = Adopt(CGImageCreateWithFile(path));
     EXPECT_EQ(CGImageGetWidth(icon), 32);
     EXPECT_EQ(CGImageGetHeight(icon), 32);
     EXPECT_EQ(ToQImage(icon).pixelColor(5, 5), QColor(Qt::blue));
+
+    // Pictures of other kinds are left to Qt, which reads the whole family.
+    const std::string mixed = folder.write(
+        "Mixed.icns", IconFamily({{"icp5", PNGOf({32, 32}, Qt::blue)}, {"it32", std::string(64, '\x7f')}}));
+    const auto either = Adopt(CGImageCreateWithFile(mixed));
+    EXPECT_EQ(CGImageGetWidth(either), ReadAtOnce(mixed).width());
+    EXPECT_EQ(ToQImage(either), ReadAtOnce(mixed));
 }
 
 TEST(Image, ReadsAPictureWhateverItsNameSaysAndRefusesWhatIsNone)
