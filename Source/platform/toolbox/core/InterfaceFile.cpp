@@ -13,6 +13,8 @@
 #include "platform/toolbox/Events.h"
 #include "platform/toolbox/Windows.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 std::optional<ControlKind> KindNamed(const std::string& name)
@@ -43,11 +45,11 @@ FourCharCode CodeOf(const QJsonValue& value, FourCharCode fallback = 0)
 void SetStyle(ControlRef control, const QJsonObject& entry)
 {
     ControlFontStyle style;
-    if (const QJsonValue font = entry["font"]; font == "small")
+    if (const QJsonValue font = entry["font"_L1]; font == "small")
         style.points = kSmallSystemFontPoints;
     else if (font == "bold")
         style.bold = true;
-    if (const QJsonValue align = entry["align"]; align == "right")
+    if (const QJsonValue align = entry["align"_L1]; align == "right")
         style.alignment = TextAlignment::Right;
     else if (align == "center")
         style.alignment = TextAlignment::Center;
@@ -61,7 +63,7 @@ void SetNumbers(ControlRef control, const QJsonObject& entry)
                                                                                 {"step", SetControlIncrement},
                                                                                 {"value", SetControlValue}};
     for (const auto& [name, set] : setters) {
-        if (const QJsonValue number = entry[QLatin1String(name)]; number.isDouble())
+        if (const QJsonValue number = entry[QLatin1StringView(name)]; number.isDouble())
             set(control, number.toInt());
     }
 }
@@ -83,8 +85,8 @@ public:
 
     bool build(const QJsonObject& entry)
     {
-        SetWindowTitle(window, localized(entry["title"]));
-        return addControls(entry["controls"].toArray(), GetRootControl(window), CodeOf(entry["signature"]));
+        SetWindowTitle(window, localized(entry["title"_L1]));
+        return addControls(entry["controls"_L1].toArray(), GetRootControl(window), CodeOf(entry["signature"_L1]));
     }
 
 private:
@@ -96,7 +98,7 @@ private:
     bool addControls(const QJsonArray& entries, ControlRef parent, FourCharCode signature)
     {
         for (const QJsonValue& entry : entries) {
-            if (!addControl(entry.toObject(), parent, CodeOf(entry["signature"], signature)))
+            if (!addControl(entry.toObject(), parent, CodeOf(entry["signature"_L1], signature)))
                 return false;
         }
         return true;
@@ -104,55 +106,55 @@ private:
 
     bool addControl(const QJsonObject& entry, ControlRef parent, FourCharCode signature)
     {
-        const auto kind = KindNamed(StringOf(entry["kind"]));
-        const QJsonArray frame = entry["frame"].toArray();
+        const auto kind = KindNamed(StringOf(entry["kind"_L1]));
+        const QJsonArray frame = entry["frame"_L1].toArray();
         if (!kind || frame.size() != 4)
             return false;
 
         const Rect bounds = Rect::At(frame[0].toInt(), frame[1].toInt(), frame[2].toInt(), frame[3].toInt());
         ControlRef control = CreateControl(parent, *kind, bounds);
-        if (const QJsonValue id = entry["id"]; id.isDouble())
+        if (const QJsonValue id = entry["id"_L1]; id.isDouble())
             SetControlID(control, {signature, id.toInt()});
-        if (!addControls(entry["children"].toArray(), control, signature))
+        if (!addControls(entry["children"_L1].toArray(), control, signature))
             return false;
 
         setTexts(control, entry);
         setCommand(control, entry);
         SetStyle(control, entry);
         SetNumbers(control, entry);
-        SetProperties(control, entry["properties"].toObject());
-        SetControlVisible(control, !entry["hidden"].toBool());
-        SetControlEnabled(control, !entry["disabled"].toBool());
+        SetProperties(control, entry["properties"_L1].toObject());
+        SetControlVisible(control, !entry["hidden"_L1].toBool());
+        SetControlEnabled(control, !entry["disabled"_L1].toBool());
         return true;
     }
 
     void setTexts(ControlRef control, const QJsonObject& entry)
     {
-        if (const QJsonValue text = entry["text"]; text.isString())
+        if (const QJsonValue text = entry["text"_L1]; text.isString())
             SetControlText(control, localized(text));
-        if (const QJsonValue tag = entry["tag"]; tag.isString())
+        if (const QJsonValue tag = entry["tag"_L1]; tag.isString())
             SetControlHelpTag(control, localized(tag));
-        for (const QJsonValue& tab : entry["tabs"].toArray())
+        for (const QJsonValue& tab : entry["tabs"_L1].toArray())
             AppendTab(control, localized(tab));
 
         SInt32 position = 0;
-        for (const QJsonValue& column : entry["columns"].toArray()) {
+        for (const QJsonValue& column : entry["columns"_L1].toArray()) {
             const DataBrowserColumn usual;
             AddDataBrowserColumn(
                 control,
-                {CodeOf(column["property"]), localized(column["text"]), column["width"].toInt(usual.width),
-                 column["min"].toInt(usual.minimumWidth), column["max"].toInt(usual.maximumWidth)},
+                {CodeOf(column["property"_L1]), localized(column["text"_L1]), column["width"_L1].toInt(usual.width),
+                 column["min"_L1].toInt(usual.minimumWidth), column["max"_L1].toInt(usual.maximumWidth)},
                 position++);
         }
     }
 
     void setCommand(ControlRef control, const QJsonObject& entry)
     {
-        const FourCharCode command = CodeOf(entry["command"]);
+        const FourCharCode command = CodeOf(entry["command"_L1]);
         SetControlCommandID(control, command);
-        if (entry["default"].toBool(command == kHICommandOK))
+        if (entry["default"_L1].toBool(command == kHICommandOK))
             SetWindowDefaultButton(window, control);
-        if (entry["cancel"].toBool(command == kHICommandCancel))
+        if (entry["cancel"_L1].toBool(command == kHICommandCancel))
             SetWindowCancelButton(window, control);
     }
 
@@ -170,11 +172,11 @@ OSStatus CreateWindowFromNib(CFBundleRef bundle, std::string_view file, std::str
         return kIBCarbonRuntimeCantFindNibFile;
 
     const QJsonObject entry = document[QString::fromStdString(std::string(name))].toObject();
-    const QJsonArray size = entry["size"].toArray();
+    const QJsonArray size = entry["size"_L1].toArray();
     if (size.size() != 2)
         return kIBCarbonRuntimeCantFindObject;
 
-    const auto windowClass = entry["resizable"].toBool() ? WindowClass::ResizableDialog : WindowClass::Dialog;
+    const auto windowClass = entry["resizable"_L1].toBool() ? WindowClass::ResizableDialog : WindowClass::Dialog;
     WindowRef created = CreateNewWindow(windowClass, size[0].toInt(), size[1].toInt());
     if (!WindowBuilder(bundle, created).build(entry)) {
         DisposeWindow(created);
