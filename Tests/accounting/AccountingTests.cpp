@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/foundation/Format.h"
 #include "support/Scenario.h"
 
@@ -175,8 +177,12 @@ TEST_P(Accounting, CanBeEnabledAgainAfterAJobThatLeftTheIDsToTheDevice)
     EXPECT_EQ(printed("On") + printed("EAD") + printed("UID") + printed("AID"), "30annlab");
 }
 
-TEST_P(Accounting, DefaultCodesReachTheExportedJobTicket)
+TEST_P(Accounting, DefaultCodesReachTheExportedJobTicketWhichOnlyItsOwnerCanRead)
 {
+    using std::filesystem::perms;
+    const std::string earlier = job.home.write("job.xml", "an earlier export");
+    std::filesystem::permissions(earlier,
+                                 perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
     job.run(R"(
         pane accounting
         choose ORVa:101 'Accounting Enabled'
@@ -192,6 +198,7 @@ TEST_P(Accounting, DefaultCodesReachTheExportedJobTicket)
     const std::string document = job.home.read("job.xml");
     EXPECT_THAT(document, HasSubstr(">secret-user</job-accounting-user-id>"));
     EXPECT_THAT(document, HasSubstr(">secret R&amp;D</job-account-id>"));
+    EXPECT_EQ(std::filesystem::status(earlier).permissions(), perms::owner_read | perms::owner_write);
     EXPECT_THAT(job.out() + job.err(), Not(HasSubstr("secret")));
 }
 

@@ -44,6 +44,7 @@ OSStatus ZUMTExportToFileAtPath(const std::string& path)
         return ReportFailure(status != noErr ? status : kPMInvalidPrintSession, path,
                              Localized(GetPDEBundle(), "Settings Unavailable"));
     }
-    const std::error_code error = ReplaceFile(path, WriteZUMT(CopyExportedSettings(ticket)));
+    // The accounting IDs are in it.
+    const std::error_code error = ReplaceFile(path, WriteZUMT(CopyExportedSettings(ticket)), FileAccess::OwnerOnly);
     return error ? ReportFailure(ioErr, path, error.message()) : noErr;
 }
