@@ -61,14 +61,55 @@ public:
     const int descriptor;
 };
 
-// Also to a file that does not exist yet.
-fs::path FollowLinks(fs::path path)
+class RefusalCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "files"; }
+    std::string message(int refusal) const override
+    {
+        switch (static_cast<FileRefusal>(refusal)) {
+        case FileRefusal::OthersLink:
+            return "Another user's link in a folder open to all, which is not followed";
+        }
+        return "Refused";
+    }
+};
+
+fs::path FolderOf(const fs::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// The kernel's rule for protected symlinks, applied to each link of a chain in its own folder.
+bool MayFollow(const fs::path& link, const struct stat& linkStatus)
+{
+    struct stat folder;
+    if (stat(FolderOf(link).c_str(), &folder) != 0)
+        return false;
+    const bool sharedWithAll = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sharedWithAll || linkStatus.st_uid == geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+// To the end of the chain, also when no file is there yet.
+std::error_code FollowLinks(fs::path path, fs::path* end)
 {
     constexpr int kLongestChain = 40;
-    std::error_code ignored;
-    for (int links = 0; links < kLongestChain && fs::is_symlink(path, ignored); ++links)
-        path = path.parent_path() / fs::read_symlink(path, ignored);
-    return path;
+    for (int links = 0;; ++links) {
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            *end = path;
+            return {};
+        }
+        if (links == kLongestChain)
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        if (!MayFollow(path, status))
+            return FileRefusal::OthersLink;
+
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return error;
+        path = FolderOf(path) / target;
+    }
 }
 
 std::error_code WriteBesideAndRename(const fs::path& target, std::string_view contents, std::optional<mode_t> mode)
@@ -99,8 +140,12 @@ std::optional<std::string> ReadFile(const std::string& path, std::error_code* er
     return std::nullopt;
 }
 
-std::error_code ReplaceFile(const std::string& path, std::string_view contents, FileAccess access)
+std::error_code ReplaceFile(const std::string& given, std::string_view contents, FileAccess access)
 {
+    fs::path path;
+    if (const std::error_code refused = FollowLinks(given, &path))
+        return refused;
+
     struct stat earlier;
     const bool exists = stat(path.c_str(), &earlier) == 0;
     if (!exists && errno != ENOENT)
@@ -115,7 +160,13 @@ std::error_code ReplaceFile(const std::string& path, std::string_view contents, 
         mode = S_IRUSR | S_IWUSR;
     else if (exists)
         mode = earlier.st_mode & ACCESSPERMS;
-    return WriteBesideAndRename(FollowLinks(path), contents, mode);
+    return WriteBesideAndRename(path, contents, mode);
+}
+
+std::error_code make_error_code(FileRefusal refusal)
+{
+    static const RefusalCategory category;
+    return {static_cast<int>(refusal), category};
 }
 
 std::error_code CreateFolder(const std::string& path)

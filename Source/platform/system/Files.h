@@ -16,9 +16,22 @@ enum class FileAccess {
 };
 
 // Writes beside the target, syncs and renames, so that a failure or a kill leaves the earlier file whole. A symbolic
-// link is followed; a device or a pipe is written directly.
+// link is followed as the kernel follows one in a protected folder (see FileRefusal::OthersLink); a device or a pipe is
+// written directly.
 [[nodiscard]] std::error_code ReplaceFile(const std::string& path, std::string_view contents,
                                           FileAccess access = FileAccess::Usual);
+
+// Reasons of our own, beside the system's.
+enum class FileRefusal {
+    // Another user's link in a folder that is sticky and open to all, such as /tmp. Whoever planted it could aim it at
+    // any of our files, so it is not followed, unless the folder is that user's own.
+    OthersLink = 1,
+};
+std::error_code make_error_code(FileRefusal refusal);
+namespace std {
+template <>
+struct is_error_code_enum<FileRefusal> : true_type {};
+}  // namespace std
 
 // With its parents; succeeds when it exists already.
 [[nodiscard]] std::error_code CreateFolder(const std::string& path);

@@ -101,6 +101,49 @@ TEST_F(Files, AreReplacedThroughLinks)
     }
 }
 
+TEST_F(Files, AnotherUsersLinkInAFolderOpenToAllIsNotFollowed)
+{
+    const uid_t me = geteuid();
+    const uid_t other = me + 4242;
+    struct Link {
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+    };
+    const struct {
+        std::vector<Link> chain;  // the first is written to, the last points at the file
+        bool followed;
+    } cases[] = {
+        {{{01777, me, other}}, false},
+        {{{01777, me, me}}, true},
+        {{{01777, other, other}}, true},
+        {{{0777, me, other}}, true},
+        {{{01755, me, other}}, true},
+        {{{0755, me, me}, {01777, me, other}}, false},
+        {{{01777, me, me}, {0755, me, other}}, true},
+    };
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(n);
+        const std::string theirs = folder.write("theirs", "theirs");
+        std::string next = theirs;
+        for (size_t i = cases[n].chain.size(); i-- > 0;) {
+            const Link& link = cases[n].chain[i];
+            const std::string holder = folder.path(std::to_string(n) + "/" + std::to_string(i));
+            const std::string path = holder + "/link";
+            fs::create_directories(holder);
+            fs::create_symlink(next, path);
+            if (chown(holder.c_str(), link.folderOwner, -1) != 0 || lchown(path.c_str(), link.linkOwner, -1) != 0)
+                GTEST_SKIP() << "giving a file to another user needs root";
+            chmod(holder.c_str(), link.folderMode);
+            next = path;
+        }
+        const std::error_code expected = cases[n].followed ? std::error_code() : FileRefusal::OthersLink;
+        EXPECT_EQ(ReplaceFile(next, "new"), expected);
+        EXPECT_EQ(folder.read("theirs"), cases[n].followed ? "new" : "theirs");
+        EXPECT_TRUE(fs::is_symlink(next));
+    }
+}
+
 TEST_F(Files, APipeIsWrittenAndNotReplaced)
 {
     const std::string pipe = folder.path("pipe");
