@@ -62,7 +62,15 @@ void WriteTicketFile(const std::string& path, PMTicketRef ticket)
     if (path.empty()) {
         if (std::fwrite(xml.data(), 1, xml.size(), stdout) != xml.size() || std::fflush(stdout) != 0)
             throw HostError(subject, std::strerror(errno));
-    } else if (const std::error_code error = ReplaceFile(path, xml, FileAccess::OwnerOnly)) {
-        throw HostError(subject, error.message());
+    } else {
+        CheckTicketDestination(path);
+        if (const std::error_code error = ReplaceFile(path, xml, FileAccess::OwnerOnly))
+            throw HostError(subject, error.message());
     }
+}
+
+void CheckTicketDestination(const std::string& path)
+{
+    if (const std::error_code error = path.empty() ? std::error_code() : CheckReplaceable(path))
+        throw HostError(path, error.message());
 }

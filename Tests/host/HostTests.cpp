@@ -1,5 +1,7 @@
 // The print dialog's command line and files.
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -44,6 +46,10 @@ TEST(Host, NamesWhatIsWrongInOneLine)
         {{"--settings", array}, array + ": not a ticket"},
         {{"--settings", choices}, "PPDChoices is no dictionary"},
         {{"--home", junk}, junk + "/Preferences: "},
+        {{"--output", folder.path("missing/ticket")}, "missing/ticket: No such file or directory"},
+        {{"--output", folder.path()}, folder.path() + ": Is a directory"},
+        {{"--output", junk + "/ticket"}, "junk/ticket: Not a directory"},
+        {{"--output", "/proc/version"}, "/proc/version: Its folder cannot take a new file"},
         {{"--printer", "nowhere"}, "--printer nowhere: no such queue"},
         {{"--printer", "a", "--ppd", junk}, "--printer: cannot be combined"},
         {{}, "no display"},
@@ -83,6 +89,28 @@ TEST(Host, KeepsTheTicketFileToItsOwnerAndLeavesItAloneOnCancel)
     job.run("print");
     EXPECT_TRUE(DictionaryFromFile(file));
     EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST(Host, WritesNoTicketThroughAnotherUsersLinkInAFolderOpenToAll)
+{
+    namespace fs = std::filesystem;
+    Scenario job;
+    const std::string theirs = job.home.write("theirs", "theirs");
+    const std::string shared = job.home.path("shared");
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms::all | fs::perms::sticky_bit);
+    const std::string planted = shared + "/ticket";
+    const std::string own = shared + "/own";
+    fs::create_symlink(theirs, planted);
+    fs::create_symlink(job.home.path("mine"), own);
+    if (lchown(planted.c_str(), geteuid() + 4242, -1) != 0)
+        GTEST_SKIP() << "giving a link to another user needs root";
+
+    ExpectOneLineOfError(job.withOptions({"--output", planted}).attempt("show window"),
+                         planted + ": Another user's link in a folder open to all, which is not followed");
+    EXPECT_EQ(job.home.read("theirs"), "theirs");
+    job.withOptions({"--output", own}).run("print");
+    EXPECT_TRUE(DictionaryFromFile(job.home.path("mine")));
 }
 
 TEST(Host, MakesItsFoldersUnderTheXDGHomesAndWritesToStandardOutput)

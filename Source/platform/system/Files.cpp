@@ -69,6 +69,8 @@ public:
         switch (static_cast<FileRefusal>(refusal)) {
         case FileRefusal::OthersLink:
             return "Another user's link in a folder open to all, which is not followed";
+        case FileRefusal::FolderTakesNoFiles:
+            return "Its folder cannot take a new file";
         }
         return "Refused";
     }
@@ -110,6 +112,27 @@ std::error_code FollowLinks(fs::path path, fs::path* end)
             return error;
         path = FolderOf(path) / target;
     }
+}
+
+// Tries what a write would do beside the file, first with a file that never has a name.
+std::error_code CheckFolderTakesFiles(const fs::path& folder)
+{
+    struct stat status;
+    if (stat(folder.c_str(), &status) != 0)
+        return LastError();
+    if (!S_ISDIR(status.st_mode))
+        return std::make_error_code(std::errc::not_a_directory);
+
+    if (const OpenFile unnamed(folder, O_WRONLY | O_TMPFILE, 0600); unnamed)
+        return {};
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        return LastError();
+
+    const fs::path probe = folder / (".draft-" + std::to_string(std::random_device()()));
+    if (const OpenFile named(probe, O_WRONLY | O_CREAT | O_EXCL, 0600); !named)
+        return errno == ENOENT ? FileRefusal::FolderTakesNoFiles : LastError();
+    unlink(probe.c_str());
+    return {};
 }
 
 std::error_code WriteBesideAndRename(const fs::path& target, std::string_view contents, std::optional<mode_t> mode)
@@ -161,6 +184,24 @@ std::error_code ReplaceFile(const std::string& given, std::string_view contents,
     else if (exists)
         mode = earlier.st_mode & ACCESSPERMS;
     return WriteBesideAndRename(path, contents, mode);
+}
+
+std::error_code CheckReplaceable(const std::string& given)
+{
+    fs::path path;
+    if (const std::error_code refused = FollowLinks(given, &path))
+        return refused;
+
+    struct stat existing;
+    if (stat(path.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode))
+            return std::make_error_code(std::errc::is_a_directory);
+        if (!S_ISREG(existing.st_mode))
+            return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? std::error_code() : LastError();
+    } else if (errno != ENOENT) {
+        return LastError();
+    }
+    return CheckFolderTakesFiles(FolderOf(path));
 }
 
 std::error_code make_error_code(FileRefusal refusal)

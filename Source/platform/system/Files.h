@@ -21,11 +21,17 @@ enum class FileAccess {
 [[nodiscard]] std::error_code ReplaceFile(const std::string& path, std::string_view contents,
                                           FileAccess access = FileAccess::Usual);
 
+// Whether ReplaceFile could write there now, found out without making or changing the file: its links, its folder and
+// what already stands there.
+[[nodiscard]] std::error_code CheckReplaceable(const std::string& path);
+
 // Reasons of our own, beside the system's.
 enum class FileRefusal {
     // Another user's link in a folder that is sticky and open to all, such as /tmp. Whoever planted it could aim it at
     // any of our files, so it is not followed, unless the folder is that user's own.
     OthersLink = 1,
+    // The folder is there, but no file can be made in it (as in /proc), so nothing in it can be replaced.
+    FolderTakesNoFiles,
 };
 std::error_code make_error_code(FileRefusal refusal);
 namespace std {

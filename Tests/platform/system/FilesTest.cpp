@@ -138,10 +138,32 @@ TEST_F(Files, AnotherUsersLinkInAFolderOpenToAllIsNotFollowed)
             next = path;
         }
         const std::error_code expected = cases[n].followed ? std::error_code() : FileRefusal::OthersLink;
+        EXPECT_EQ(CheckReplaceable(next), expected);
         EXPECT_EQ(ReplaceFile(next, "new"), expected);
         EXPECT_EQ(folder.read("theirs"), cases[n].followed ? "new" : "theirs");
         EXPECT_TRUE(fs::is_symlink(next));
     }
+}
+
+TEST_F(Files, AreCheckedForReplacingWithoutBeingTouched)
+{
+    fs::create_symlink("file", folder.path("link"));
+    const std::pair<std::string, std::error_code> cases[] = {
+        {file, {}},
+        {folder.path("link"), {}},
+        {folder.path("new"), {}},
+        {"/dev/null", {}},
+        {folder.path("missing/new"), std::make_error_code(std::errc::no_such_file_or_directory)},
+        {folder.path("file/new"), std::make_error_code(std::errc::not_a_directory)},
+        {folder.path(), std::make_error_code(std::errc::is_a_directory)},
+        {"/proc/version", FileRefusal::FolderTakesNoFiles},
+    };
+    const auto modified = fs::last_write_time(file);
+    for (const auto& [path, reason] : cases)
+        EXPECT_EQ(CheckReplaceable(path), reason) << path;
+    EXPECT_EQ(folder.read("file"), "earlier");
+    EXPECT_EQ(fs::last_write_time(file), modified);
+    EXPECT_THAT(ListFilesRecursively(folder.path()), ElementsAre(file, folder.path("link")));
 }
 
 TEST_F(Files, APipeIsWrittenAndNotReplaced)
