@@ -26,6 +26,9 @@ struct JobTypeSettings {
 };
 
 enum PadBackCoverChoice : SInt32 { kPadBackCoverPrinterDefault = 1, kPadBackCoverNone, kPadBackCoverBlank };
+// What the ticket says for each choice, in this order.
+constexpr const char* kPadBackCoverTexts[] = {kPadBackCoverPrinterDefaultText, kPadBackCoverNoneText,
+                                              kPadBackCoverBlankText};
 
 struct PadSettings {
     bool padEnabled = false;

@@ -1,14 +1,18 @@
 #include "paperoutput/PaperOutputTicket.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "paperoutput/OutputDestination.h"
 #include "paperoutput/PaperOutputControls.h"
 #include "paperoutput/Sides.h"
+#include "platform/foundation/Text.h"
 #include "services/ppd/PPD.h"
 #include "specialpages/SpecialPagesConfigured.h"
 
 namespace {
 
-// Square fold, trimming and coil punching are not among them: those are written, but never read back.
+// Square fold and trimming are not among them: the ticket says kSwitchedOff for those when they are off.
 constexpr struct {
     const char* key;
     SInt32 FinishingSettings::*field;
@@ -26,6 +30,7 @@ constexpr struct {
     {kFinishingStaple2Key, &FinishingSettings::staple2Value},
     {kFinishingStapleCenterKey, &FinishingSettings::stapleCenterValue},
     {kFinishingBindKey, &FinishingSettings::bindValue},
+    {kFinishingCoilPunchKey, &FinishingSettings::coilPunchValue},
 };
 
 void ReadStock(_PaperOutputContext& context, DictionaryView stored)
@@ -72,6 +77,22 @@ void ReadDuplex(_PaperOutputContext& context, const Ticket& ticket)
         PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), nullptr, kDuplexOption, &context.duplex);
 }
 
+// What the trim dialog was given stays as it was entered, in its units, while the length in the ticket is the same.
+void ReadSquareFoldAndTrim(SquareFoldAndTrim& settings, const Ticket& ticket)
+{
+    const auto fold = ticket.integer(kFinishingSquareFoldKey);
+    settings.squareFoldEnabled = fold && Range{kSquareFoldMore, kSquareFoldLess}.contains(*fold);
+    if (settings.squareFoldEnabled)
+        settings.squareFoldValue = *fold;
+
+    const auto length = ticket.integer(kFinishingTrimLengthKey);
+    settings.trimEnabled = length && *length >= 0;
+    if (settings.trimEnabled && *length != settings.trimLengthValue) {
+        settings.trimLengthValue = *length;
+        settings.trimLength = *length / 100.0 / MillimetersPerTrimUnit(settings.trimUnits);
+    }
+}
+
 void ReadFinishing(FinishingSettings& settings, const Ticket& ticket)
 {
     const auto number = [&](const char* key, SInt32 whenAbsent) {
@@ -82,6 +103,34 @@ void ReadFinishing(FinishingSettings& settings, const Ticket& ticket)
     if (settings.offsetEnableSubset)
         settings.offsetPagesPerSubset = number(kFinishingOffsetPagesPerSubsetKey, 1);
     settings.customFinishing = ticket.string(kFinishingCustomKey).value_or("");
+    ReadSquareFoldAndTrim(settings, ticket);
+}
+
+// Switched off, pads leave their keys in the ticket, and the dialog opens on them again. The ticket says 1 for a
+// number left to the printer, so that stays left to it only while the number is the same. An imported job type has
+// no word on pads.
+void ReadPads(_PaperOutputContext& context, const Ticket& ticket)
+{
+    context.padEnabled = context.jobTypeDictionary.boolean(JobTypeKey::kPadEnable).value_or(context.padEnabled);
+    for (const auto& [key, number, isUnset] :
+         {std::tuple{kNumberOfPadsKey, &PadSettings::numberOfPads, &PadSettings::padNumberUnset},
+          {kPagesPerPadKey, &PadSettings::pagesPerPad, &PadSettings::padPagesUnset}}) {
+        const auto stored = ticket.integer(key);
+        if (stored && *stored != context.*number) {
+            context.*number = *stored;
+            context.*isUnset = false;
+        }
+    }
+    if (const auto text = ticket.string(kPadBackCoverKey)) {
+        context.padBackCover = *text;
+        const auto named = std::ranges::find_if(
+            kPadBackCoverTexts, [&](const char* each) { return CompareIgnoringCase(*text, each) == 0; });
+        context.padBackCoverChoice = named == std::end(kPadBackCoverTexts)
+                                         ? kPadBackCoverPrinterDefault
+                                         : static_cast<SInt32>(named - std::begin(kPadBackCoverTexts)) + 1;
+    }
+    if (const DictionaryView stock = ticket.dictionary(kPadLevelStockKey))
+        context.padBackCoverStock = Stock(stock);
 }
 
 void WriteOutputDestination(_PaperOutputContext& context, const Ticket& ticket)
@@ -137,7 +186,6 @@ void WriteFinishing(const FinishingSettings& settings, const Ticket& ticket)
         ticket.set(kFinishingOffsetPagesPerSubsetKey, settings.offsetPagesPerSubset);
     ticket.set(kFinishingSquareFoldKey, settings.squareFoldEnabled ? settings.squareFoldValue : kSwitchedOff);
     ticket.set(kFinishingTrimLengthKey, settings.trimEnabled ? settings.trimLengthValue : kSwitchedOff);
-    ticket.set(kFinishingCoilPunchKey, settings.coilPunchValue);
     ticket.set(kFinishingCustomKey, settings.customFinishing);
 }
 
@@ -152,6 +200,7 @@ OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticke
     ReadBookletLayout(ticket, &context);
     ReadDuplex(context, ticket);
     ReadFinishing(context, ticket);
+    ReadPads(context, ticket);
     if (isSpecialPageConfigured(ticket))
         context.padEnabled = false;
 
