@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "paperoutput/OutputDestination.h"
 #include "paperoutput/PaperOutputControls.h"
@@ -131,6 +132,9 @@ void ReadPads(_PaperOutputContext& context, const Ticket& ticket)
     }
     if (const DictionaryView stock = ticket.dictionary(kPadLevelStockKey))
         context.padBackCoverStock = Stock(stock);
+    // A ticket that comes with pads says nothing of the collation before them.
+    if (context.padEnabled && !std::exchange(context.padsHoldCollation, true))
+        context.collationBeforePads.reset();
 }
 
 void WriteOutputDestination(_PaperOutputContext& context, const Ticket& ticket)
@@ -168,14 +172,26 @@ void WriteJobType(_PaperOutputContext& context, const Ticket& ticket)
     ticket.set(kJobTypeKey, Dictionary::CopyOf(dictionary));
 }
 
-void WritePads(const _PaperOutputContext& context, const Ticket& ticket)
+void WritePads(_PaperOutputContext& context, const Ticket& ticket)
 {
+    if (!std::exchange(context.padsHoldCollation, true))
+        context.collationBeforePads = ticket.boolean(kPMCopyCollateKey);
     ticket.set(kPadLevelStockKey, context.padBackCoverStock.asTicket());
     ticket.set(kNumberOfPadsKey, context.numberOfPads);
     ticket.set(kPagesPerPadKey, context.pagesPerPad);
     if (context.padBackCover)
         ticket.set(kPadBackCoverKey, *context.padBackCover);
     ticket.set(kPMCopyCollateKey, false);
+}
+
+void GiveCollationBack(_PaperOutputContext& context, const Ticket& ticket)
+{
+    if (!std::exchange(context.padsHoldCollation, false))
+        return;
+    if (context.collationBeforePads)
+        ticket.set(kPMCopyCollateKey, *context.collationBeforePads);
+    else
+        ticket.remove(kPMCopyCollateKey);
 }
 
 void WriteFinishing(const FinishingSettings& settings, const Ticket& ticket)
@@ -224,6 +240,8 @@ OSStatus WritePaperOutputTicket(_PaperOutputContext& context, const Ticket& tick
         WriteSides(ticket, context.duplex);
     if (context.padEnabled)
         WritePads(context, ticket);
+    else
+        GiveCollationBack(context, ticket);
     WriteFinishing(context, ticket);
     return noErr;
 }

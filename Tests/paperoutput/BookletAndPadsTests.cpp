@@ -139,3 +139,38 @@ TEST(PadPrinting, CanBeLeftToThePrinterAndIsSwitchedOffByCancel)
     )");
     EXPECT_EQ(job.printed("JobType/PadEnable"), "false");
 }
+
+TEST(PadPrinting, SwitchedOffGivesTheCopiesTheirCollationBack)
+{
+    const std::string padsOnAndOff = R"(
+        choose QPDE:123 cmd:PADS
+        choose PADS:1008 Enabled
+        type PADS:1001 3
+        type PADS:1003 5
+        ok
+        ok
+        choose Qshl:16 @4
+        expect ticket com.apple.print.PrintSettings.PMCopyCollate false
+        choose Qshl:16 @1
+        choose QPDE:123 cmd:PADS
+        choose PADS:1008 Disabled
+        ok
+        print
+    )";
+    for (const char* collation : {"absent", "true", "false"}) {
+        SCOPED_TRACE(collation);
+        PaperJob job;
+        if (collation != std::string("absent"))
+            job.withTicket(std::string("<key>com.apple.print.PrintSettings.PMCopyCollate</key><") + collation + "/>");
+        job.run(padsOnAndOff);
+        EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMCopyCollate"), collation);
+        EXPECT_EQ(job.printed("NoOfPads"), "3");
+    }
+
+    PaperJob job;
+    job.run(
+        "choose QPDE:123 cmd:PADS \n choose PADS:1008 Enabled \n click PADS:1009 \n click PADS:1010 \n ok \n ok \n "
+        "print");
+    job.withPrintedTicket().run("choose QPDE:123 cmd:PADS \n cancel \n print");
+    EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMCopyCollate"), "absent");
+}
