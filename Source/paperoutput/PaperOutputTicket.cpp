@@ -226,14 +226,20 @@ OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticke
 
 OSStatus WritePaperOutputTicket(_PaperOutputContext& context, const Ticket& ticket)
 {
+    // The Booklet/Watermark panel has the same settings, and the one on screen knows best.
+    const bool isOnScreen = context.opened && IsControlActive(context.pane);
+    // Read from the ticket, the job's stock took the size that the booklet forced on it.
+    if (isOnScreen && !context.forcesSize()) {
+        if (const auto forced = ReleaseForcedSize(ticket); forced && *forced == context.jobStock->size())
+            context.jobStock->setSize(kUnset);
+    }
     ticket.set(kJobLevelStockKey, context.jobStock->asTicket());
     WriteOutputDestination(context, ticket);
     WriteJobType(context, ticket);
     if (context.jobType == kJobTypeBackgroundForm)
         ticket.set(kBackgroundFormsOptionsKey, context.backgroundForms.asTicket());
 
-    // The Booklet/Watermark panel has the same settings, and the one on screen knows best.
-    if (context.opened && IsControlActive(context.pane) && context.isLaidOut())
+    if (isOnScreen && context.isLaidOut())
         WriteBookletLayout(ticket, context);
     // Until the user has seen the pop-up, the application's own choice of sides stands.
     if (context.opened)

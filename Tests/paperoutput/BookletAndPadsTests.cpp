@@ -174,3 +174,46 @@ TEST(PadPrinting, SwitchedOffGivesTheCopiesTheirCollationBack)
     job.withPrintedTicket().run("choose QPDE:123 cmd:PADS \n cancel \n print");
     EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMCopyCollate"), "absent");
 }
+
+TEST(BookletCreation, TakesTheSizeItForcedAwayWithIt)
+{
+    const std::string forceLegal = R"(
+        choose QPDE:123 cmd:Bkcr
+        click QPDE:1601
+        choose QPDE:1607 LegalStockSize
+        ok
+    )";
+    const std::string switchPanels = "choose Qshl:16 @5 \n choose Qshl:16 @1 \n";
+    const std::string leaveInPaperOutput = "choose QPDE:123 cmd:Bkcr \n click QPDE:1600 \n ok \n";
+    const std::string sizeOff = "choose QPDE:123 cmd:Bkcr \n choose QPDE:1607 @1 \n ok \n";
+    const struct {
+        std::string steps;
+        const char* size;
+    } cases[] = {
+        {forceLegal + switchPanels + "choose Qshl:16 @5 \n choose QPDE:6002 Disabled \n choose Qshl:16 @1", "absent"},
+        {forceLegal + switchPanels + leaveInPaperOutput, "absent"},
+        {forceLegal + switchPanels + sizeOff + switchPanels, "absent"},
+        {forceLegal + leaveInPaperOutput, "4"},
+        {forceLegal + sizeOff + switchPanels, "4"},
+        {forceLegal + switchPanels + leaveInPaperOutput, "absent"},
+        {forceLegal + "choose Qshl:16 @6 \n choose QPDE:681 TabloidStockSize \n choose Qshl:16 @5 \n choose QPDE:6002 "
+                      "Disabled \n choose Qshl:16 @1",
+         "3"},
+    };
+    // The stock's own A4 goes only once the job's stock has been read back with the forced size.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        PaperJob job;
+        job.withTicket("<key>com.orvel.print.JobLevelStock</key><dict><key>Size</key><integer>4</integer></dict>");
+        job.run(c.steps + "\n print");
+        EXPECT_EQ(job.printed("JobLevelStock/Size"), c.size);
+        EXPECT_NE(job.printed("BookletForceNewSize"), "true");
+    }
+
+    PaperJob job;
+    job.run(forceLegal + "print");
+    EXPECT_EQ(job.printed("JobLevelStock/Size"), "2");
+    job.withPrintedTicket().run("print");
+    EXPECT_EQ(job.printed("BookletLayout") + job.printed("BookletForceNewSize"), "falsefalse");
+    EXPECT_EQ(job.printed("JobLevelStock/Size"), "absent");
+}
