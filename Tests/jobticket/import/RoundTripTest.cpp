@@ -8,17 +8,19 @@ namespace {
 
 const std::string kShowAdvanced = "pane features \n choose Qshl:16 Advanced \n";
 
-// Through the real panels. `expectations` are steps for the dialog that has imported the file.
-std::string ExpectRoundTrip(const Entries& settings, const std::string& expectations = "")
+// Through the real panels, each dialog on a home of its own. `expectations` are steps for the dialog that has imported
+// the file.
+std::string ExpectRoundTrip(const Entries& settings, const std::string& expectations = "",
+                            const PPDVariant& printer = PPDVariant())
 {
     Scenario original;
-    original.withTicket(Dict(settings).get()).run(kShowAdvanced + "click QPDE:652 \n file job.xml");
+    original.withPPD(printer).withTicket(Dict(settings).get()).run(kShowAdvanced + "click QPDE:652 \n file job.xml");
     const std::string document = original.home.read("job.xml");
     EXPECT_TRUE(IsWellFormed(document));
 
     Scenario empty;
     empty.home.write("job.xml", document);
-    empty.withOptions({"--job-name", "Another document"});
+    empty.withPPD(printer).withOptions({"--job-name", "Another document"});
     empty.run(kShowAdvanced + "click QPDE:651 \n file job.xml \n click QPDE:652 \n file again.xml \n" + expectations +
               "\n choose Qshl:16 @1 \n choose Qshl:16 Advanced \n click QPDE:652 \n file later.xml");
     EXPECT_EQ(empty.home.read("again.xml"), document);
@@ -56,7 +58,46 @@ Dictionary Shift(bool inches, SInt32 x1, SInt32 y2)
     return Dict({{"Option", 1}, {"Inches", SInt32{inches}}, {"X1", x1}, {"Y2", y2}});
 }
 
+// One setting for a row of the import's feature table, on the sample printer with a finisher of its choices.
+struct RowCase {
+    const char* name;  // the row's feature, and what sets this case apart
+    Entries settings;
+    const char* written;  // a text that the file holds for it
+    const char* finisher = "HCSR5Finisher";
+};
+
+// clang-format off
+const RowCase kRowCases[] = {
+    {"OutputDestination_Std_Auto", {{".FinishingOutputDestination", 1}}, ">automatic<", "StdFinisher"},
+    {"OutputDestination_Std_Stacker", {{".FinishingOutputDestination", 4}}, ">stacker<", "StdFinisher"},
+    {"OutputDestination_R5_Top", {{".FinishingOutputDestination", 18}}, ">top<", "R5Finisher"},
+    {"OutputDestination_R5_Stacker", {{".FinishingOutputDestination", 4}}, ">stacker<", "R5Finisher"},
+    {"OutputDestination_HCSR5_Auto", {{".FinishingOutputDestination", 1}}, ">automatic<"},
+    {"OutputDestination_HCSR5_Top", {{".FinishingOutputDestination", 18}}, ">tray-1<"},
+    {"OutputDestination_HCSR5_Stacker", {{".FinishingOutputDestination", 4}}, ">stacker-2<"},
+    {"OutputDestination_HCSR5_StackerTop", {{".FinishingOutputDestination", 16}}, ">top<"},
+    {"OutputDestination_HCSR5_StackerTray", {{".FinishingOutputDestination", 17}}, ">stacker<"},
+};
+// clang-format on
+
+void PrintTo(const RowCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class RoundTripOfARow : public testing::TestWithParam<RowCase> {};
+
 }  // namespace
+
+TEST_P(RoundTripOfARow, GivesTheSameFile)
+{
+    const RowCase& row = GetParam();
+    const std::string document = ExpectRoundTrip(row.settings, "", PPDVariant().withDefault("Option1", row.finisher));
+    EXPECT_THAT(document, testing::HasSubstr(row.written));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRowThatTheExportWrites, RoundTripOfARow, testing::ValuesIn(kRowCases),
+                         [](const testing::TestParamInfo<RowCase>& each) { return std::string(each.param.name); });
 
 TEST(RoundTrip, OfAnUntouchedJob)
 {
@@ -179,7 +220,7 @@ TEST_F(ImportTest, CarriesEveryValueOfTheMenus)
         {".FinishingOptions", {3, 49, 50, 51, 52}, combined},
         {".FinishingOffset", {2, 3, 4, 5}},
         {".FinishingDuplex", {1, 2, 3}},
-        {".FinishingOutputDestination", {1, 6, 16}},
+        {".FinishingOutputDestination", {1, 4, 6, 16, 17, 18, 20}},
         {".Resolution", {2, 4}},
         {".HalftoneScreen", {16, 17, 30, 31}},
         {".OutputOrder", {2, 3, 4, 5}},

@@ -44,7 +44,8 @@ using namespace HighlightColorKey;
 constexpr FeatureRow kFeatures[] = {
     {"OutputColor", Top, Keyword(".color-effects-type", kOutputColorKey, ZUMTColorEffectsMap, PageColorKey::kOutputColor)},
     {"Duplex", Top, Keyword(".sides", kFinishingDuplexKey, ZUMTSidesMap, SpecialPageKey::kSidesImaged)},
-    {"OutputDestination", Top, Keyword(".output-bin", kOutputDestinationKey, ZUMTOutputDestinationMap)},
+    {"OutputDestination", Top, Keyword(".output-bin", kOutputDestinationKey, ZUMTOutputDestinationMap),
+        ReadOutputDestination},
 
     {"StockSize", Stock, {}, ReadStockSize},
     {"StockType", Stock, {".media-col.media-type"}, ReadStockType},

@@ -1,10 +1,11 @@
-// Job types, names, background forms and imaging.
+// Job types, names, trays, background forms and imaging.
 #include "jobticket/JobTicketKeys.h"
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/Readers.h"
 #include "panels/jobnotes/JobNotesKeys.h"
 #include "paperoutput/forms/BackgroundFormsOptions.h"
 #include "platform/foundation/Format.h"
+#include "services/ppd/InstallableOptions.h"
 
 namespace {
 
@@ -133,4 +134,14 @@ void ReadOutputProfile(const Feature& feature, const _ZUMTImportFeatureContext& 
 {
     if (!ZUMTImportFeatureOneToOne(feature, context, color))
         ZUMTImportFeatureOneToOne(feature, context, color, ".color-destination-profile-back");
+}
+
+// A job ticket's "stacker" is the main tray of the first device behind the printer.
+void ReadOutputDestination(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    constexpr SInt32 kFirstStacker = 4;
+    constexpr SInt32 kHighCapacityStacker = 17;
+    ZUMTImportFeatureOneToOne(feature, context, values);
+    if (HasStackerBeforeFinisher() && values.integer(kOutputDestinationKey) == kFirstStacker)
+        values.set(kOutputDestinationKey, kHighCapacityStacker);
 }

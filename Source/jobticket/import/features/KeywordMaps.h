@@ -31,7 +31,10 @@ constexpr KeywordRow ZUMTMediaGrainMap[] = {{"Long", kGrainLong}, {"Short", kGra
 
 constexpr KeywordRow ZUMTSidesMap[] = {
     kLeftToPrinter, {"Simplex", kSimplex}, {"DuplexLong", kDuplexLongEdge}, {"DuplexShort", kDuplexShortEdge}};
-constexpr KeywordRow ZUMTOutputDestinationMap[] = {kLeftToPrinter, {"Auto", 1}, {"Top", 3}, {"Main", 4}};
+// "Top" and "Main" are the trays of the first device behind the printer. Behind a high capacity stacker, the
+// finisher's trays are numbers of their own.
+constexpr KeywordRow ZUMTOutputDestinationMap[] = {
+    kLeftToPrinter, {"Auto", 1}, {"Top", 3}, {"Main", 4}, {"FinisherTop", 20}, {"FinisherMain", 6}};
 constexpr KeywordRow ZUMTOutputOrderMap[] = {
     {"PrinterDefault", kOrderPrinterDefault}, {"FaceUp", kOrderAscendingFaceUp},
     {"FaceUpReverse", kOrderDescendingFaceUp}, {"FaceDown", kOrderAscendingFaceDown},
