@@ -67,8 +67,7 @@ constexpr FeatureRow kFeatures[] = {
         Name(".job-save-disposition.save-info.value.save-location", JobTypeKey::kSavedJobLocation)},
     {"SaveJobName", JobType, Name(".job-save-disposition.save-info.value.save-name", JobTypeKey::kSavedJobName),
         ReadSaveJobName},
-    {"HoldJob", JobType, Keyword(".job-save-disposition.job-hold-until", JobTypeKey::kJobType, ZUMTJobTypeMap),
-        ReadJobType},
+    {"HoldJob", JobType, Keyword(".job-hold-until", JobTypeKey::kJobType, ZUMTJobTypeMap), ReadHoldJob},
 
     {"FinishingStaple", Top, {kFinishings}, ReadStaple},
     {"FinishingFold", Top, {kFinishings}, ReadFold},

@@ -43,6 +43,13 @@ void ReadJobType(const Feature& feature, const _ZUMTImportFeatureContext& contex
     }
 }
 
+// The export puts a held job's element beside the others, not inside the save disposition.
+void ReadHoldJob(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& jobType)
+{
+    if (!ZUMTImportFeatureOneToOne(feature, context, jobType))
+        ZUMTImportFeatureOneToOne(feature, context, jobType, ".job-save-disposition.job-hold-until");
+}
+
 void ReadSaveJobName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& jobType)
 {
     ReadNameInPlaceOf(JobTypeKey::kUseJobName, feature, context, jobType);
@@ -124,10 +131,11 @@ void ReadResolution(const Feature& feature, const _ZUMTImportFeatureContext& con
     values.set(kResolutionKey, code);
 }
 
+// A job that does not mention it leaves the ticket as it was: "none" in a file is an answer of its own.
 void ReadTonerSaver(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
-    values.set(kTonerSaverKey,
-               ZUMTImportGetNodeText(ZUMTImportGetNode(context.group, feature.row.element.path)) == "standard");
+    if (const ZUMTNode node = ZUMTImportGetNode(context.group, feature.row.element.path))
+        values.set(kTonerSaverKey, ZUMTImportGetNodeText(node) == "standard");
 }
 
 void ReadOutputProfile(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& color)
