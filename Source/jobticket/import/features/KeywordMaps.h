@@ -16,7 +16,8 @@ constexpr KeywordRow ZUMTPrinterDefaultMap[] = {kLeftToPrinter};
 
 constexpr KeywordRow ZUMTMediaTypeMap[] = {
     {"Plain", kStockTypePlain}, {"Transparency", kStockTypeTransparency}, {"Labels", kStockTypeLabels},
-    {"PrecutTab", kStockTypePreCutTab}, {"FullCutTab", kStockTypeFullCutTab}, {"Envelope", kStockTypeEnvelope}};
+    {"PrecutTab", kStockTypePreCutTab}, {"FullCutTab", kStockTypeFullCutTab}, {"Envelope", kStockTypeEnvelope},
+    {"Bond", kStockTypeBond}, {"Other", kStockTypeOther}};
 constexpr KeywordRow ZUMTMediaColorMap[] = {
     {"White", kStockColorWhite}, {"Blue", kStockColorBlue}, {"Yellow", kStockColorYellow}, {"Green", kStockColorGreen},
     {"Pink", kStockColorPink}, {"Clear", kStockColorClear}, {"Ivory", kStockColorIvory}, {"Gray", kStockColorGray},
@@ -26,7 +27,7 @@ constexpr KeywordRow ZUMTMediaCoatingTypeMap[] = {
     {"Gloss", kCoatingGloss}, {"HighGloss", kCoatingHighGloss}, {"SemiGloss", kCoatingSemiGloss},
     {"Satin", kCoatingSatin}, {"Matte", kCoatingMatte}};
 constexpr KeywordRow ZUMTMediaFinishMap[] = {
-    {"Smooth", kFinishSmooth}, {"Regular", kFinishRegular}, {"Coarse", kFinishRough}};
+    {"Smooth", kFinishSmooth}, {"Regular", kFinishRegular}, {"Coarse", kFinishRough}, {"SemiRough", kFinishSemiRough}};
 constexpr KeywordRow ZUMTMediaGrainMap[] = {{"Long", kGrainLong}, {"Short", kGrainShort}};
 
 constexpr KeywordRow ZUMTSidesMap[] = {
