@@ -61,5 +61,13 @@ TEST(Export, GivesAStockWithoutASizeThePaperOfThePage)
         const std::string document = job.home.read("job.xml");
         EXPECT_EQ(ValuesIn(document, "media-size"), c.size) << c.page.back();
         EXPECT_EQ(ValuesIn(document, "insert-sheet"), "2 1 " + std::string(c.size)) << c.page.back();
+
+        // The page comes back as the size of the paper, also in a Letter job.
+        Scenario later;
+        later.withOptions({"--paper", "na-letter"}).home.write("job.xml", document);
+        later.run(
+            "pane features \n choose Qshl:16 Advanced \n click QPDE:651 \n file job.xml \n click QPDE:652 \n"
+            "file again.xml");
+        EXPECT_EQ(later.home.read("again.xml"), document) << c.page.back();
     }
 }
