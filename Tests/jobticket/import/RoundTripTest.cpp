@@ -68,6 +68,7 @@ struct RowCase {
 
 const Value kException = List({Dict({{"StartPage", 2}, {"EndPage", 3}, {"SidesImaged", 2}, {"HalftoneScreen", 17}})});
 
+// Every row but two: the import reads custom finishing without its name, and finishing None not at all.
 // clang-format off
 const RowCase kRowCases[] = {
     {"OutputColor", {{".FinishingOutputColor", 1}}, "monochrome-grayscale"},
