@@ -1,6 +1,7 @@
 #include "platform/system/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,30 @@ std::map<FolderType, std::string> gFolders;
 std::error_code LastError()
 {
     return {errno, std::generic_category()};
+}
+
+class FileErrors final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+
+    std::string message(int error) const override
+    {
+        switch (static_cast<FileError>(error)) {
+        case FileError::NotRegular:
+            return "not a regular file";
+        case FileError::TooLarge:
+            return "larger than any such file";
+        }
+        return "unknown error";
+    }
+};
+
+// A folder has the system's own reason; anything else that is not a plain file has ours.
+std::error_code UnlessRegular(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode))
+        return std::make_error_code(std::errc::is_a_directory);
+    return S_ISREG(status.st_mode) ? std::error_code() : FileError::NotRegular;
 }
 
 class OpenFile {
@@ -47,15 +72,18 @@ public:
         return true;
     }
 
-    bool readAll(std::string* contents) const
+    // Stops past `largest` bytes.
+    std::error_code readAll(std::string* contents, size_t largest) const
     {
         char block[65536];
         for (ssize_t count; (count = read(descriptor, block, sizeof block)) != 0;) {
             if (count < 0 && errno != EINTR)
-                return false;
+                return LastError();
             contents->append(block, std::max<ssize_t>(count, 0));
+            if (contents->size() > largest)
+                return FileError::TooLarge;
         }
-        return true;
+        return {};
     }
 
     const int descriptor;
@@ -135,15 +163,69 @@ std::error_code CheckFolderTakesFiles(const fs::path& folder)
     return {};
 }
 
+// Drafts are named after their file, so that a later replacement finds those that a killed writer left. The name is
+// cut so that the draft's still fits in a folder.
+std::string DraftPrefix(const fs::path& target)
+{
+    constexpr size_t kLongestName = 200;
+    return "." + target.filename().string().substr(0, kLongestName) + ".draft-";
+}
+
+fs::path FolderOf(const fs::path& target)
+{
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// A writer holds a lock on its draft until the rename, so a draft that can be locked is one whose writer has died.
+void RemoveStaleDrafts(const fs::path& target)
+{
+    const std::string prefix = DraftPrefix(target);
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            !std::ranges::all_of(name.substr(prefix.size()), [](char each) { return each >= '0' && each <= '9'; }))
+            continue;
+        const OpenFile draft(entry->path(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        struct stat opened, named;
+        if (draft && flock(draft.descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(draft.descriptor, &opened) == 0 &&
+            S_ISREG(opened.st_mode) && lstat(entry->path().c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+            named.st_dev == opened.st_dev)
+            unlink(entry->path().c_str());
+    }
+}
+
+// So that the rename itself outlasts a crash of the machine. Some file systems cannot sync a folder; the file is whole
+// either way.
+void SyncFolder(const fs::path& target)
+{
+    const OpenFile folder(FolderOf(target), O_RDONLY | O_DIRECTORY);
+    if (folder)
+        fsync(folder.descriptor);
+}
+
 std::error_code WriteBesideAndRename(const fs::path& target, std::string_view contents, std::optional<mode_t> mode)
 {
-    const fs::path draft = target.parent_path() / (".draft-" + std::to_string(std::random_device()()));
-    const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, mode.value_or(0666));
+    RemoveStaleDrafts(target);
+    fs::path draft;
+    std::optional<OpenFile> file;
+    for (int attempt = 0; attempt < 3 && !file; ++attempt) {
+        draft = target.parent_path() / (DraftPrefix(target) + std::to_string(std::random_device()()));
+        file.emplace(draft, O_WRONLY | O_CREAT | O_EXCL, mode.value_or(0666));
+        if (!*file)
+            return LastError();
+        // Another writer may have taken it for stale in the moment before the lock.
+        struct stat status;
+        if (flock(file->descriptor, LOCK_EX) == 0 && fstat(file->descriptor, &status) == 0 && status.st_nlink == 0)
+            file.reset();
+    }
     if (!file)
-        return LastError();
-    if (file.writeAll(contents) && (!mode || fchmod(file.descriptor, *mode) == 0) && fsync(file.descriptor) == 0 &&
-        rename(draft.c_str(), target.c_str()) == 0)
+        return std::make_error_code(std::errc::resource_unavailable_try_again);
+    if (file->writeAll(contents) && (!mode || fchmod(file->descriptor, *mode) == 0) && fsync(file->descriptor) == 0 &&
+        rename(draft.c_str(), target.c_str()) == 0) {
+        SyncFolder(target);
         return {};
+    }
 
     const std::error_code error = LastError();
     unlink(draft.c_str());
@@ -152,14 +234,36 @@ std::error_code WriteBesideAndRename(const fs::path& target, std::string_view co
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path, std::error_code* error)
+std::error_code make_error_code(FileError error)
 {
+    static const FileErrors kCategory;
+    return {static_cast<int>(error), kCategory};
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::error_code* error, size_t largest)
+{
+    const auto read = [&](std::string* contents) -> std::error_code {
+        // Looked at before opening too, since merely opening some devices does something.
+        struct stat status;
+        if (stat(path.c_str(), &status) == 0 && UnlessRegular(status))
+            return UnlessRegular(status);
+        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+        if (!file || fstat(file.descriptor, &status) != 0)
+            return LastError();
+        if (const std::error_code refusal = UnlessRegular(status))
+            return refusal;
+        if (static_cast<size_t>(status.st_size) > largest)
+            return FileError::TooLarge;
+        contents->reserve(static_cast<size_t>(status.st_size));
+        return file.readAll(contents, largest);
+    };
+
     std::string contents;
-    const OpenFile file(path, O_RDONLY);
-    if (file && file.readAll(&contents))
+    const std::error_code failure = read(&contents);
+    if (!failure)
         return contents;
     if (error)
-        *error = LastError();
+        *error = failure;
     return std::nullopt;
 }
 

@@ -7,8 +7,22 @@
 #include <system_error>
 #include <vector>
 
-// Nothing, with the reason in `error`, when the file cannot be read to its end.
-std::optional<std::string> ReadFile(const std::string& path, std::error_code* error = nullptr);
+// Why a file is not read, besides what the system says.
+enum class FileError {
+    NotRegular = 1,  // a folder, pipe, socket or device
+    TooLarge,
+};
+std::error_code make_error_code(FileError error);
+template <>
+struct std::is_error_code_enum<FileError> : std::true_type {};
+
+// No settings file, printer description or ticket comes near this.
+constexpr size_t kLargestUsualFile = size_t{64} << 20;
+
+// Nothing, with the reason in `error`, when the file cannot be read to its end. Only a regular file of at most
+// `largest` bytes is read, and opening it never waits, for a pipe's writer or a device.
+std::optional<std::string> ReadFile(const std::string& path, std::error_code* error = nullptr,
+                                    size_t largest = kLargestUsualFile);
 
 enum class FileAccess {
     Usual,      // as the file had it; for a new file, as the umask says
