@@ -1,12 +1,15 @@
 // The print dialog's command line and files.
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "host/Installation.h"
 #include "platform/printing/PMTicket.h"
+#include "platform/system/Files.h"
 #include "support/Scenario.h"
 
 using testing::EndsWith;
@@ -61,6 +64,44 @@ TEST(Host, NamesWhatIsWrongInOneLine)
     }
     ExpectOneLineOfError(RunProgram({kPrintDialog, "--home", folder.path()}, {"DISPLAY=:4321"}), "display");
     ExpectOneLineOfError(Scenario().withOptions({"--output", "/dev/full"}).attempt("print"), "/dev/full: No space");
+}
+
+TEST(Host, RefusesWhatIsNoPlainFileAtOnce)
+{
+    const TemporaryFolder folder;
+    const std::string pipe = folder.path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string large = folder.write("large", "");
+    std::filesystem::resize_file(large, kLargestUsualFile + 1);
+    const std::pair<std::string, std::string> files[] = {
+        {pipe, "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {folder.path(), "Is a directory"},
+        {large, "larger than any such file"},
+    };
+    for (const std::string option : {"--ppd", "--settings"}) {
+        for (const auto& [file, reason] : files) {
+            const auto start = std::chrono::steady_clock::now();
+            ExpectOneLineOfError(RunProgram({kPrintDialog, "--home", folder.path(), option, file}),
+                                 option + " " + file + ": " + reason);
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << option << file;
+        }
+    }
+}
+
+TEST(Host, LeavesOutAndNamesWhatItCannotReadOfATicketAndPrintsTheRest)
+{
+    Scenario job;
+    const std::string file = job.home.write("damaged", R"(<plist><dict>
+        <key>made</key><date>9999-12-31T23:59:59-05:00</date><key>ratio</key><real>nan</real>
+        <key>first</key><date>0001-01-01T00:00:00Z</date><key>count</key><integer>3.5</integer>
+        <key>PPDChoices</key><dict><key>Toner</key><string>Dark</string></dict></dict></plist>)");
+    job.withOptions({"--settings", file}).run("expect ticket PPDChoices/Toner Dark \n print");
+    EXPECT_EQ(job.err(),
+              "--settings " + file + ": left out what could not be read: made (<date>), count (<integer>)\n");
+    EXPECT_EQ(job.value("ratio"), "nan");
+    EXPECT_EQ(job.value("first"), "0001-01-01T00:00:00Z");
+    EXPECT_EQ(job.value("made") + job.value("count"), "absentabsent");
 }
 
 TEST(Host, ReadsTheTicketThatItWrites)

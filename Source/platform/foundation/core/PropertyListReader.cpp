@@ -321,3 +321,14 @@ CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* err
         *error = reader.error;
     return list.leak();
 }
+
+std::string ListDroppedValues(const std::vector<std::string>& dropped)
+{
+    constexpr size_t kMostNamed = 5;
+    std::string places;
+    for (size_t index = 0; index < std::min(dropped.size(), kMostNamed); ++index)
+        places += (index ? ", " : "") + dropped[index];
+    if (dropped.size() > kMostNamed)
+        places += " and " + std::to_string(dropped.size() - kMostNamed) + " more";
+    return places;
+}
