@@ -4,7 +4,6 @@
 #include <map>
 
 #include "platform/foundation/CFPropertyList.h"
-#include "platform/foundation/Format.h"
 #include "platform/system/Files.h"
 
 namespace {
@@ -29,15 +28,10 @@ struct StoredFile {
 // Says once, for each file and contents, what was left out of it.
 void ReportDropped(const std::string& path, const std::vector<std::string>& dropped)
 {
-    constexpr size_t kMostNamed = 5;
     static std::map<std::string, std::string> reported;
     if (dropped.empty())
         return;
-    std::string places;
-    for (size_t index = 0; index < std::min(dropped.size(), kMostNamed); ++index)
-        places += (index ? ", " : "") + dropped[index];
-    if (dropped.size() > kMostNamed)
-        places += Format(" and %d more", dropped.size() - kMostNamed);
+    const std::string places = ListDroppedValues(dropped);
     if (std::exchange(reported[path], places) != places)
         std::fprintf(stderr, "%s: left out what could not be read: %s\n", path.c_str(), places.c_str());
 }
