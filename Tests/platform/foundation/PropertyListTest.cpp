@@ -73,23 +73,6 @@ void ExpectRefusedSilently(const std::string& xml)
     }
 }
 
-// Refused when read strictly; left out, with its place, when not.
-const char* const kDamagedValues[] = {
-    "<integer>3.5</integer>",
-    "<integer>9223372036854775808</integer>",
-    "<real>1,5</real>",
-    "<date>yesterday</date>",
-    "<date>9999-12-31T23:59:59-05:00</date>",
-    "<date>0001-01-01T00:00:00+01:00</date>",
-    "<data>@@@@</data>",
-    "<true>yes</true>",
-    "<color/>",
-    "<string>\xFF</string>",
-    "<string>a\x01b</string>",
-    "<string>&#1;</string>",
-    "<string>&nbsp;</string>",
-};
-
 TEST(PropertyList, EveryTypeComesBackInAnyLocale)
 {
     for (const char* locale : {"en_US", "de_DE"}) {
