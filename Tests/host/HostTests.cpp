@@ -89,6 +89,57 @@ TEST(Host, RefusesWhatIsNoPlainFileAtOnce)
     }
 }
 
+TEST(Host, StoredFilesThatAreNoPlainFilesAreSetAsideAndNeverWaitedOn)
+{
+    const struct {
+        std::string file;
+        bool written;  // by the steps below
+    } files[] = {
+        {"Preferences/com.orvel.print.stocklibrary", true},
+        {"Preferences/com.orvel.print.inputhistory.plist", true},
+        {"Preferences/com.orvel.print.backgroundforms", true},
+        {"Preferences/com.orvel.print.jobnotes.plist", false},
+        {"Application Support/Orvel/com.orvel.printing.watermarks.plist", true},
+        {"Application Support/Orvel/OrvelFeatures.plist", false},
+    };
+    for (const bool pipes : {true, false}) {
+        Scenario job;
+        for (const auto& [file, written] : files) {
+            const std::string path = job.home.path(file);
+            std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+            ASSERT_EQ(pipes ? mkfifo(path.c_str(), 0600) : symlink("/dev/zero", path.c_str()), 0);
+        }
+        job.run(R"(
+            choose QPDE:107 SetupStockLibrary
+            click cmd:SnpN
+            type QPDE:22060 Azure
+            ok
+            expect QPDE:27100 rows 1
+            cancel
+            choose Qshl:16 BookletWatermarkPanelTitle
+            choose QPDE:6010 Setup...
+            type QPDE:2003 Logo
+            ok
+            choose QPDE:6007 New...
+            type QPDE:6002 Proof
+            ok
+            choose Qshl:16 JobNotes
+            print
+        )");
+        EXPECT_EQ(job.value("com.orvel.print.watermark.Watermark"), "Proof");
+        for (const auto& [file, written] : files) {
+            const std::string path = job.home.path(file);
+            const std::string kept = job.home.path(file.substr(0, file.rfind(".plist")) + ".unreadable");
+            EXPECT_EQ(std::filesystem::is_regular_file(path), written) << file;
+            EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(kept)), written) << file;
+            if (written) {
+                EXPECT_THAT(job.err(),
+                            HasSubstr(path + " could not be read (not a regular file); it is kept as " + kept));
+            }
+        }
+    }
+}
+
 TEST(Host, LeavesOutAndNamesWhatItCannotReadOfATicketAndPrintsTheRest)
 {
     Scenario job;
