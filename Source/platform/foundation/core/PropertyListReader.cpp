@@ -213,8 +213,8 @@ private:
         if (dropped && aboutOneValue && !open.empty() && !open.back().holdsValues()) {
             ++forgiven;
             open.back().damaged = true;
-        } else if (error.empty()) {
-            error = message.substr(0, message.find('\n'));
+        } else {
+            fail(std::string(message.substr(0, message.find('\n'))));
         }
     }
 
