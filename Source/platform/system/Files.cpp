@@ -32,6 +32,10 @@ public:
             return "not a regular file";
         case FileError::TooLarge:
             return "larger than any such file";
+        case FileError::OthersLink:
+            return "Another user's link in a folder open to all, which is not followed";
+        case FileError::FolderTakesNoFiles:
+            return "Its folder cannot take a new file";
         }
         return "unknown error";
     }
@@ -89,21 +93,6 @@ public:
     const int descriptor;
 };
 
-class RefusalCategory : public std::error_category {
-public:
-    const char* name() const noexcept override { return "files"; }
-    std::string message(int refusal) const override
-    {
-        switch (static_cast<FileRefusal>(refusal)) {
-        case FileRefusal::OthersLink:
-            return "Another user's link in a folder open to all, which is not followed";
-        case FileRefusal::FolderTakesNoFiles:
-            return "Its folder cannot take a new file";
-        }
-        return "Refused";
-    }
-};
-
 fs::path FolderOf(const fs::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : ".";
@@ -132,7 +121,7 @@ std::error_code FollowLinks(fs::path path, fs::path* end)
         if (links == kLongestChain)
             return std::make_error_code(std::errc::too_many_symbolic_link_levels);
         if (!MayFollow(path, status))
-            return FileRefusal::OthersLink;
+            return FileError::OthersLink;
 
         std::error_code error;
         const fs::path target = fs::read_symlink(path, error);
@@ -142,9 +131,19 @@ std::error_code FollowLinks(fs::path path, fs::path* end)
     }
 }
 
-// Tries what a write would do beside the file, first with a file that never has a name.
-std::error_code CheckFolderTakesFiles(const fs::path& folder)
+// Drafts are named after their file, so that a later replacement finds those that a killed writer left. The name is
+// cut so that the draft's still fits in a folder.
+std::string DraftPrefix(const fs::path& target)
 {
+    constexpr size_t kLongestName = 200;
+    return "." + target.filename().string().substr(0, kLongestName) + ".draft-";
+}
+
+// Tries what a write would do beside the file, first with a file that never has a name. A probe that a kill leaves
+// is a stale draft to the next replacement.
+std::error_code CheckFolderTakesFiles(const fs::path& target)
+{
+    const fs::path folder = FolderOf(target);
     struct stat status;
     if (stat(folder.c_str(), &status) != 0)
         return LastError();
@@ -156,24 +155,11 @@ std::error_code CheckFolderTakesFiles(const fs::path& folder)
     if (errno != EOPNOTSUPP && errno != EISDIR)
         return LastError();
 
-    const fs::path probe = folder / (".draft-" + std::to_string(std::random_device()()));
+    const fs::path probe = folder / (DraftPrefix(target) + std::to_string(std::random_device()()));
     if (const OpenFile named(probe, O_WRONLY | O_CREAT | O_EXCL, 0600); !named)
-        return errno == ENOENT ? FileRefusal::FolderTakesNoFiles : LastError();
+        return errno == ENOENT ? FileError::FolderTakesNoFiles : LastError();
     unlink(probe.c_str());
     return {};
-}
-
-// Drafts are named after their file, so that a later replacement finds those that a killed writer left. The name is
-// cut so that the draft's still fits in a folder.
-std::string DraftPrefix(const fs::path& target)
-{
-    constexpr size_t kLongestName = 200;
-    return "." + target.filename().string().substr(0, kLongestName) + ".draft-";
-}
-
-fs::path FolderOf(const fs::path& target)
-{
-    return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
 // A writer holds a lock on its draft until the rename, so a draft that can be locked is one whose writer has died.
@@ -305,13 +291,7 @@ std::error_code CheckReplaceable(const std::string& given)
     } else if (errno != ENOENT) {
         return LastError();
     }
-    return CheckFolderTakesFiles(FolderOf(path));
-}
-
-std::error_code make_error_code(FileRefusal refusal)
-{
-    static const RefusalCategory category;
-    return {static_cast<int>(refusal), category};
+    return CheckFolderTakesFiles(path);
 }
 
 std::error_code CreateFolder(const std::string& path)

@@ -7,10 +7,15 @@
 #include <system_error>
 #include <vector>
 
-// Why a file is not read, besides what the system says.
+// Why a file is not read or written, besides what the system says.
 enum class FileError {
     NotRegular = 1,  // a folder, pipe, socket or device
     TooLarge,
+    // Another user's link in a folder that is sticky and open to all, such as /tmp. Whoever planted it could aim it at
+    // any of our files, so it is not followed, unless the folder is that user's own.
+    OthersLink,
+    // The folder is there, but no file can be made in it (as in /proc), so nothing in it can be replaced.
+    FolderTakesNoFiles,
 };
 std::error_code make_error_code(FileError error);
 template <>
@@ -30,7 +35,7 @@ enum class FileAccess {
 };
 
 // Writes beside the target, syncs and renames, so that a failure or a kill leaves the earlier file whole. A symbolic
-// link is followed as the kernel follows one in a protected folder (see FileRefusal::OthersLink); a device or a pipe is
+// link is followed as the kernel follows one in a protected folder (see FileError::OthersLink); a device or a pipe is
 // written directly.
 [[nodiscard]] std::error_code ReplaceFile(const std::string& path, std::string_view contents,
                                           FileAccess access = FileAccess::Usual);
@@ -38,20 +43,6 @@ enum class FileAccess {
 // Whether ReplaceFile could write there now, found out without making or changing the file: its links, its folder and
 // what already stands there.
 [[nodiscard]] std::error_code CheckReplaceable(const std::string& path);
-
-// Reasons of our own, beside the system's.
-enum class FileRefusal {
-    // Another user's link in a folder that is sticky and open to all, such as /tmp. Whoever planted it could aim it at
-    // any of our files, so it is not followed, unless the folder is that user's own.
-    OthersLink = 1,
-    // The folder is there, but no file can be made in it (as in /proc), so nothing in it can be replaced.
-    FolderTakesNoFiles,
-};
-std::error_code make_error_code(FileRefusal refusal);
-namespace std {
-template <>
-struct is_error_code_enum<FileRefusal> : true_type {};
-}  // namespace std
 
 // With its parents; succeeds when it exists already.
 [[nodiscard]] std::error_code CreateFolder(const std::string& path);

@@ -207,7 +207,7 @@ TEST_F(Files, AnotherUsersLinkInAFolderOpenToAllIsNotFollowed)
             chmod(holder.c_str(), link.folderMode);
             next = path;
         }
-        const std::error_code expected = cases[n].followed ? std::error_code() : FileRefusal::OthersLink;
+        const std::error_code expected = cases[n].followed ? std::error_code() : FileError::OthersLink;
         EXPECT_EQ(CheckReplaceable(next), expected);
         EXPECT_EQ(ReplaceFile(next, "new"), expected);
         EXPECT_EQ(folder.read("theirs"), cases[n].followed ? "new" : "theirs");
@@ -226,7 +226,7 @@ TEST_F(Files, AreCheckedForReplacingWithoutBeingTouched)
         {folder.path("missing/new"), std::make_error_code(std::errc::no_such_file_or_directory)},
         {folder.path("file/new"), std::make_error_code(std::errc::not_a_directory)},
         {folder.path(), std::make_error_code(std::errc::is_a_directory)},
-        {"/proc/version", FileRefusal::FolderTakesNoFiles},
+        {"/proc/version", FileError::FolderTakesNoFiles},
     };
     const auto modified = fs::last_write_time(file);
     for (const auto& [path, reason] : cases)
