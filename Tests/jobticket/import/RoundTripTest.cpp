@@ -407,11 +407,19 @@ TEST(Import, MergesSeveralFilesAndSkipsTheUnreadable)
                    JobTicket(At("page-rotation", "keyword", "rotate-180") + At("job-recipient-name", "name", "Ann") +
                              At("job-account-id", "name", "secret")));
     job.home.write("broken.xml", "<zumt>");
+    job.home.write("list.plist", "<plist/>");
     job.home.write("second.xml", JobTicket(At("page-rotation", "keyword", "rotate-0")));
     job.withTicket(Dict({{".FinishingDuplex", 2}, {"com.orvel.Act.zumt.UID", "secret"}}).get()).run(kShowAdvanced + R"(
         click QPDE:640
         click QPDE:651
-        file first.xml broken.xml second.xml
+        file first.xml broken.xml list.plist second.xml missing.xml
+        expect window kind alert
+        expect window text contains 'Some files were skipped; the others were imported.'
+        expect window text contains '“broken.xml”: it is not an XML file.'
+        expect window text contains '“list.plist”: it is not an Orvel job ticket.'
+        expect window text contains '“missing.xml”: it cannot be read.'
+        check
+        ok
         expect window kind print
         expect QPDE:604 text Off
         expect QPDE:640 value 0
@@ -422,4 +430,21 @@ TEST(Import, MergesSeveralFilesAndSkipsTheUnreadable)
     EXPECT_THAT(job.err(), testing::HasSubstr("skipped broken.xml: "));
     EXPECT_THAT(job.err(), testing::HasSubstr("\"com.orvel.print.JobNotesRecipient\"\n\"Ann\"\n"));
     EXPECT_THAT(job.err(), testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST(Import, SaysWhyALoneFileIsSkipped)
+{
+    std::string deep;
+    for (int level = 0; level < 300; ++level)
+        deep = "<a>" + deep + "</a>";
+    Scenario job;
+    job.home.write("deep.xml", JobTicket(deep));
+    job.run(kShowAdvanced + R"(
+        click QPDE:651
+        file deep.xml
+        expect window text contains 'The job ticket could not be imported.'
+        expect window text contains '“deep.xml”: its elements are nested too deeply.'
+        ok
+        expect window kind print
+    )");
 }
