@@ -2,6 +2,8 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTreeView>
 
@@ -101,18 +103,25 @@ bool TextFits(ControlRef control)
     }
 }
 
-// The arrows of a spin field are the mouse's way to what its field does, and a radio button is reached through its
-// group.
+bool IsOnlyToBeRead(const QWidget* widget)
+{
+    const auto* text = qobject_cast<const QPlainTextEdit*>(widget);
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    return (text && text->isReadOnly()) || (line && line->isReadOnly());
+}
+
+// The arrows of a spin field are the mouse's way to what its field does, a radio button is reached through its group,
+// and a text that is only to be read gives the keys nothing to do.
 bool IsOutOfKeyboardReach(ControlRef control)
 {
     using enum ControlKind;
     constexpr ControlKind kExempt[] = {UserPane,      GroupBox,   Separator,    StaticText, ImageView,
                                        ChasingArrows, CustomView, LittleArrows, RadioGroup};
-    if (!TakesInput(control) || std::ranges::count(kExempt, *GetControlKind(control)) > 0)
+    const QWidget* widget = GetControlWidget(control);
+    if (!TakesInput(control) || std::ranges::count(kExempt, *GetControlKind(control)) > 0 || IsOnlyToBeRead(widget))
         return false;
 
-    const auto takesTab = [](const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; };
-    const QWidget* widget = GetControlWidget(control);
+    const auto takesTab = [](const QWidget* each) { return (each->focusPolicy() & Qt::TabFocus) != 0; };
     const QWidget* scope = GetControlKind(control) == RadioButton ? widget->parentWidget() : widget;
     return !takesTab(widget) && std::ranges::none_of(scope->findChildren<QWidget*>(), takesTab);
 }
