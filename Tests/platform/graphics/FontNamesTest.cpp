@@ -9,21 +9,27 @@ namespace {
 TEST(FontNames, AFaceGoesByItsFullNameInTheUsersLanguage)
 {
     const std::vector<std::string> german = {"de-de", "en"}, french = {"fr", "en"};
+    const std::vector<LocalizedName> family = {{"Sans", "en"}}, bold = {{"Bold", "en"}, {"Fett", "de"}};
     const struct {
-        std::vector<LocalizedName> names;
+        std::vector<LocalizedName> fullNames;
         const std::vector<std::string>& languages;
         const char* shown;
     } cases[] = {
-        {{{"C059-BdIta", "en"}, {"C059 Bold Italic", "en"}}, german, "C059 Bold Italic"},
+        {{{"Sans-Bold", "en"}, {"Sans Bold", "en"}}, german, "Sans Bold"},
         {{{"Sans Bold", "en"}, {"Sans Fett", "de"}}, german, "Sans Fett"},
         {{{"Sans Bold", "en"}, {"Sans Fett", "de"}}, french, "Sans Bold"},
-        {{{"Sans Gras", "fr"}, {"C059-BdIta", "de"}, {"Sans Fett", "de"}}, german, "Sans Fett"},
+        {{{"Sans Gras", "fr"}, {"Sans-Bold", "de"}, {"Sans Fett", "de"}}, german, "Sans Fett"},
         {{{"Sans Gras", "fr"}}, german, "Sans Gras"},
-        {{{"C059-BdIta", ""}}, german, "C059-BdIta"},
-        {{}, german, ""},
+        // Only the PostScript name, or nothing: the family and the style say it.
+        {{{"Sans-Bold", ""}}, german, "Sans Fett"},
+        {{}, french, "Sans Bold"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ChooseFullName(c.names, "C059-BdIta", c.languages), c.shown) << "case " << &c - cases;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ChooseFullName({"Sans-Bold", c.fullNames, family, bold}, c.languages), c.shown)
+            << "case " << &c - cases;
+    }
+    EXPECT_EQ(ChooseFullName({"Sans-Regular", {{"Sans-Regular", "en"}}, family, {{"Regular", "en"}}}, german), "Sans");
+    EXPECT_EQ(ChooseFullName({"Mono", {{"Mono", "en"}}, {}, {}}, german), "Mono");
 }
 
 // As in the font dialog, where Qt has set fontconfig up.
@@ -32,8 +38,11 @@ using InstalledFonts = DialogTest;
 TEST_F(InstalledFonts, AreNamedInWords)
 {
     const std::vector<FontNames> fonts = ListInstalledFonts();
-    EXPECT_THAT(fonts, testing::Contains(testing::AllOf(testing::Field(&FontNames::postScriptName, "C059-BdIta"),
-                                                        testing::Field(&FontNames::fullName, "C059 Bold Italic"))));
+    const auto face = [](const char* postScriptName, const char* fullName) {
+        return testing::AllOf(testing::Field(&FontNames::postScriptName, postScriptName),
+                              testing::Field(&FontNames::fullName, fullName));
+    };
+    EXPECT_THAT(fonts, testing::Contains(face("C059-BdIta", "C059 Bold Italic")));
     EXPECT_THAT(UserFontLanguages(), testing::Contains("en"));
 }
 

@@ -32,15 +32,24 @@ std::vector<std::string> StringsOf(const FcPattern* pattern, const char* propert
     return strings;
 }
 
-std::string FullNameOf(const FcPattern* pattern)
+std::vector<LocalizedName> LocalizedNamesOf(const FcPattern* pattern, const char* property, const char* language)
 {
-    const std::vector<std::string> texts = StringsOf(pattern, FC_FULLNAME);
-    std::vector<std::string> languages = StringsOf(pattern, FC_FULLNAMELANG);
+    const std::vector<std::string> texts = StringsOf(pattern, property);
+    std::vector<std::string> languages = StringsOf(pattern, language);
     languages.resize(texts.size());
     std::vector<LocalizedName> names;
     for (size_t index = 0; index < texts.size(); ++index)
         names.push_back({texts[index], languages[index]});
-    return ChooseFullName(names, StringOf(pattern, FC_POSTSCRIPT_NAME), UserFontLanguages());
+    return names;
+}
+
+std::string FullNameOf(const FcPattern* pattern)
+{
+    return ChooseFullName({.postScriptName = StringOf(pattern, FC_POSTSCRIPT_NAME),
+                           .fullNames = LocalizedNamesOf(pattern, FC_FULLNAME, FC_FULLNAMELANG),
+                           .families = LocalizedNamesOf(pattern, FC_FAMILY, FC_FAMILYLANG),
+                           .styles = LocalizedNamesOf(pattern, FC_STYLE, FC_STYLELANG)},
+                          UserFontLanguages());
 }
 
 int IndexOf(const FcPattern* pattern)
@@ -65,7 +74,8 @@ std::map<std::string, Pattern, std::less<>> UsableFonts(const std::string& onlyN
     if (!onlyName.empty())
         FcPatternAddString(wanted.get(), FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(onlyName.c_str()));
     const Owned<FcObjectSet, FcObjectSetDestroy> properties(
-        FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_FULLNAME, FC_FULLNAMELANG, FC_FONTFORMAT, FC_FILE, FC_INDEX, nullptr));
+        FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_FULLNAME, FC_FULLNAMELANG, FC_FAMILY, FC_FAMILYLANG, FC_STYLE,
+                         FC_STYLELANG, FC_FONTFORMAT, FC_FILE, FC_INDEX, nullptr));
     const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), properties.get()));
 
     std::map<std::string, Pattern, std::less<>> fonts;
@@ -132,24 +142,34 @@ hb_draw_funcs_t* CreatePathFunctions()
 
 }  // namespace
 
-std::string ChooseFullName(std::span<const LocalizedName> names, std::string_view postScriptName,
-                           std::span<const std::string> languages)
+std::string ChooseFullName(const FaceNaming& face, std::span<const std::string> languages)
 {
-    const auto choose = [&](auto fits) -> const LocalizedName* {
-        const LocalizedName* chosen = nullptr;
-        for (const LocalizedName& name : names) {
-            if (fits(name) && (!chosen || (chosen->text == postScriptName && name.text != postScriptName)))
-                chosen = &name;
+    // In the first language that has any, a name that is not only the PostScript name if there is one.
+    const auto choose = [&](std::span<const LocalizedName> names) -> std::string {
+        const auto best = [&](auto fits) -> const LocalizedName* {
+            const LocalizedName* chosen = nullptr;
+            for (const LocalizedName& name : names) {
+                if (fits(name) &&
+                    (!chosen || (chosen->text == face.postScriptName && name.text != face.postScriptName)))
+                    chosen = &name;
+            }
+            return chosen;
+        };
+        for (const std::string& language : languages) {
+            if (const auto* chosen =
+                    best([&](const LocalizedName& name) { return IsSameLanguage(name.language, language); }))
+                return chosen->text;
         }
-        return chosen;
+        const auto* chosen = best([](const LocalizedName&) { return true; });
+        return chosen ? chosen->text : "";
     };
-    for (const std::string& language : languages) {
-        if (const auto* chosen =
-                choose([&](const LocalizedName& name) { return IsSameLanguage(name.language, language); }))
-            return chosen->text;
-    }
-    const auto* chosen = choose([](const LocalizedName&) { return true; });
-    return chosen ? chosen->text : "";
+
+    const std::string fullName = choose(face.fullNames);
+    const std::string family = choose(face.families);
+    if (!fullName.empty() && (fullName != face.postScriptName || family.empty()))
+        return fullName;
+    const std::string style = choose(face.styles);
+    return style.empty() || style == "Regular" ? family : family + ' ' + style;
 }
 
 std::span<const std::string> UserFontLanguages()
