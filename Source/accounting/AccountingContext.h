@@ -59,6 +59,8 @@ struct _AccountingContext {
     ControlRef control(SInt32 id) const { return FindControlByID(view, {kAccountingSignature, id}); }
     bool prompts() const { return promptForEveryJob || auxiliaryInterface; }
     bool leavesIDsToDevice() const { return auxiliaryInterface && enterAtDevice; }
+    // Network accounting always wants one, whatever the account type that its pane hides.
+    bool needsAccountID() const { return system != kAccountingDevice || accountType != kDefaultGroupAccount; }
 };
 
 void ReadAccountingTicket(_AccountingContext& context, const Ticket& ticket);

@@ -44,7 +44,7 @@ void Mask(ModalDialog& dialog, ControlID field, ControlID replacedID)
 void setAccountingPromptControls(ModalDialog& dialog, const _AccountingContext& context)
 {
     const bool entersNow = !context.leavesIDsToDevice();
-    const bool needsAccountID = context.system != kAccountingDevice || context.accountType != kDefaultGroupAccount;
+    const bool needsAccountID = context.needsAccountID();
     dialog.setValue(kEnterAtDeviceRadio, !entersNow);
     dialog.setValue(kEnterNowRadio, entersNow);
     dialog.setEnabled({kEnterAtDeviceNote}, !entersNow);
@@ -110,7 +110,7 @@ OSStatus PromptForIDs(_AccountingContext& context)
 OSStatus CheckDefaultIDs(const _AccountingContext& context)
 {
     const AccountingIDs& ids = context.defaultIDs;
-    if (!ids.user.empty() && (context.accountType == kDefaultGroupAccount || !ids.account.empty()))
+    if (!ids.user.empty() && (!context.needsAccountID() || !ids.account.empty()))
         return eventNotHandledErr;
 
     ModalDialog alert(context.bundle, kAccountingInterfaceFile, "Alert");

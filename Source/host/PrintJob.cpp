@@ -129,4 +129,5 @@ PrintJob::PrintJob(const Options& options)
 
     SetSystemVersion(RowNamed(kSystemVersions, "--system-version", Or(options.systemVersion, "10.5")).version);
     PrepareSettingsFolders(options.home);
+    CheckTicketDestination(options.output);
 }

@@ -7,7 +7,8 @@
 
 class PrintJob {
 public:
-    // Also makes the two settings folders, and sets them and the system version for the process. Throws HostError.
+    // Also makes the two settings folders, sets them and the system version for the process, and checks that the
+    // ticket can be written where the options say. Throws HostError.
     explicit PrintJob(const Options& options);
 
     PMPrintSession session() const { return printSession; }

@@ -2,8 +2,12 @@
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -18,10 +22,20 @@ namespace {
 // Also proves that the file is a PPD. `subject` is what an error is laid to.
 std::string ReadMakeAndModel(const std::string& path, const std::string& subject)
 {
-    if (std::error_code error; !ReadFile(path, &error))
+    std::error_code error;
+    const auto contents = ReadFile(path, &error);
+    if (!contents)
         throw HostError(subject, error.message());
 
-    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(ppdOpenFile(path.c_str()), ppdClose);
+    // From the bytes that were read, so that nothing else can have taken the file's place since. libcups closes it.
+    const int copy = memfd_create("ppd", MFD_CLOEXEC);
+    if (copy < 0 || write(copy, contents->data(), contents->size()) != std::ssize(*contents) ||
+        lseek(copy, 0, SEEK_SET) != 0) {
+        const std::string reason = std::strerror(errno);
+        close(copy);
+        throw HostError(subject, reason);
+    }
+    const std::unique_ptr<ppd_file_t, decltype(&ppdClose)> ppd(ppdOpenFd(copy), ppdClose);
     if (!ppd) {
         int line = 0;
         const std::string reason = ppdErrorString(ppdLastError(&line));
@@ -44,7 +58,7 @@ Printer::Printer(const Options& options)
 {
     if (options.queue.empty()) {
         const std::string path = options.ppd.empty() ? SamplePrinterPath() : options.ppd;
-        model = ReadMakeAndModel(path, path);
+        model = ReadMakeAndModel(path, options.ppd.empty() ? path : "--ppd " + path);
         printer = {model, std::filesystem::absolute(path), options.deviceURI};
     } else if (options.ppd.empty() && options.deviceURI.empty()) {
         takeFromQueue(options.queue);

@@ -12,19 +12,25 @@ namespace {
 
 constexpr char kPPDChoicesKey[] = "PPDChoices";
 
+// A value that cannot be read is left out, and named in one line, as in the files that the extensions keep.
 Ref<CFDictionaryRef> ReadDictionary(const std::string& path)
 {
+    const std::string subject = "--settings " + path;
     std::error_code error;
     const auto xml = ReadFile(path, &error);
     if (!xml)
-        throw HostError(path, error.message());
+        throw HostError(subject, error.message());
 
     std::string reason;
-    const auto list = Adopt(CFPropertyListCreateFromXMLData(*xml, &reason));
+    std::vector<std::string> dropped;
+    const auto list = Adopt(CFPropertyListCreateFromXMLData(*xml, &reason, &dropped));
     if (!list)
-        throw HostError(path, "not a property list: " + reason);
+        throw HostError(subject, "not a property list: " + reason);
     if (!CFCast<CFDictionaryRef>(list))
-        throw HostError(path, "not a ticket: it holds no dictionary");
+        throw HostError(subject, "not a ticket: it holds no dictionary");
+    if (!dropped.empty())
+        std::fprintf(stderr, "%s: left out what could not be read: %s\n", subject.c_str(),
+                     ListDroppedValues(dropped).c_str());
     return Retained(CFCast<CFDictionaryRef>(list));
 }
 
@@ -47,7 +53,7 @@ void ReadTicketFile(const std::string& path, PMTicketRef ticket)
             for (const auto& [option, choice] : CFDictionaryGetEntries(choices))
                 CFDictionarySetValue(PMTicketGetPPDDict(ticket), option, choice);
         } else {
-            throw HostError(path, "not a ticket: " + key + " is no dictionary");
+            throw HostError("--settings " + path, "not a ticket: " + key + " is no dictionary");
         }
     }
 }
@@ -62,7 +68,15 @@ void WriteTicketFile(const std::string& path, PMTicketRef ticket)
     if (path.empty()) {
         if (std::fwrite(xml.data(), 1, xml.size(), stdout) != xml.size() || std::fflush(stdout) != 0)
             throw HostError(subject, std::strerror(errno));
-    } else if (const std::error_code error = ReplaceFile(path, xml, FileAccess::OwnerOnly)) {
-        throw HostError(subject, error.message());
+    } else {
+        CheckTicketDestination(path);
+        if (const std::error_code error = ReplaceFile(path, xml, FileAccess::OwnerOnly))
+            throw HostError(subject, error.message());
     }
+}
+
+void CheckTicketDestination(const std::string& path)
+{
+    if (const std::error_code error = path.empty() ? std::error_code() : CheckReplaceable(path))
+        throw HostError(path, error.message());
 }

@@ -15,3 +15,5 @@ Ref<CFDictionaryRef> TicketAsDictionary(PMTicketRef ticket);
 // its file is readable by its owner only.
 void ReadTicketFile(const std::string& path, PMTicketRef ticket);
 void WriteTicketFile(const std::string& path, PMTicketRef ticket);
+// Whether WriteTicketFile could write there now, so that a bad path is found before the user has made the settings.
+void CheckTicketDestination(const std::string& path);

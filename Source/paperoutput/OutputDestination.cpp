@@ -22,11 +22,6 @@ bool IsTopTray(SInt32 destination)
     return destination == kBinTop || destination == kBinTopTray;
 }
 
-bool HasStackerBeforeFinisher()
-{
-    return getInstallableOptionValue(kFinisherOption) == "HCSR5Finisher";
-}
-
 // A job ticket's "top" is the top tray of the first device behind the printer.
 bool IsFirstTopTray(SInt32 destination)
 {

@@ -26,6 +26,9 @@ struct JobTypeSettings {
 };
 
 enum PadBackCoverChoice : SInt32 { kPadBackCoverPrinterDefault = 1, kPadBackCoverNone, kPadBackCoverBlank };
+// What the ticket says for each choice, in this order.
+constexpr const char* kPadBackCoverTexts[] = {kPadBackCoverPrinterDefaultText, kPadBackCoverNoneText,
+                                              kPadBackCoverBlankText};
 
 struct PadSettings {
     bool padEnabled = false;
@@ -47,6 +50,10 @@ struct _PaperOutputContext : PanelContext, JobTypeSettings, FinishingSettings, B
     SInt32 duplex = kSimplex;
     std::optional<SInt32> duplexFinisherPreviousValue;  // from before booklet creation switched the layout on
     SInt32 outputDestination = kUnset;
+    // Pads are printed uncollated. While they are on, this is how the copies were collated before: true, false or
+    // not said at all.
+    bool padsHoldCollation = false;
+    std::optional<bool> collationBeforePads;
 
     Dictionary jobTypeDictionary;  // keeps the keys that the panel does not know
     BackgroundFormsOptions backgroundForms;

@@ -94,8 +94,9 @@ void FillMenus(_PaperOutputContext& context)
 OSStatus Initialize(_PaperOutputContext& context)
 {
     OpenStockLibrary();
-    // Every job starts without a booklet layout, whatever the last one had.
+    // Every job starts without a booklet layout, whatever the last one had, and so without the size that it forced.
     context.settings().set(kBookletLayoutKey, false);
+    ReleaseForcedSize(context.settings());
     return noErr;
 }
 

@@ -1,14 +1,19 @@
 #include "paperoutput/PaperOutputTicket.h"
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
 #include "paperoutput/OutputDestination.h"
 #include "paperoutput/PaperOutputControls.h"
 #include "paperoutput/Sides.h"
+#include "platform/foundation/Text.h"
 #include "services/ppd/PPD.h"
 #include "specialpages/SpecialPagesConfigured.h"
 
 namespace {
 
-// Square fold, trimming and coil punching are not among them: those are written, but never read back.
+// Square fold and trimming are not among them: the ticket says kSwitchedOff for those when they are off.
 constexpr struct {
     const char* key;
     SInt32 FinishingSettings::*field;
@@ -26,6 +31,7 @@ constexpr struct {
     {kFinishingStaple2Key, &FinishingSettings::staple2Value},
     {kFinishingStapleCenterKey, &FinishingSettings::stapleCenterValue},
     {kFinishingBindKey, &FinishingSettings::bindValue},
+    {kFinishingCoilPunchKey, &FinishingSettings::coilPunchValue},
 };
 
 void ReadStock(_PaperOutputContext& context, DictionaryView stored)
@@ -72,6 +78,22 @@ void ReadDuplex(_PaperOutputContext& context, const Ticket& ticket)
         PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), nullptr, kDuplexOption, &context.duplex);
 }
 
+// What the trim dialog was given stays as it was entered, in its units, while the length in the ticket is the same.
+void ReadSquareFoldAndTrim(SquareFoldAndTrim& settings, const Ticket& ticket)
+{
+    const auto fold = ticket.integer(kFinishingSquareFoldKey);
+    settings.squareFoldEnabled = fold && Range{kSquareFoldMore, kSquareFoldLess}.contains(*fold);
+    if (settings.squareFoldEnabled)
+        settings.squareFoldValue = *fold;
+
+    const auto length = ticket.integer(kFinishingTrimLengthKey);
+    settings.trimEnabled = length && *length >= 0;
+    if (settings.trimEnabled && *length != settings.trimLengthValue) {
+        settings.trimLengthValue = *length;
+        settings.trimLength = *length / 100.0 / MillimetersPerTrimUnit(settings.trimUnits);
+    }
+}
+
 void ReadFinishing(FinishingSettings& settings, const Ticket& ticket)
 {
     const auto number = [&](const char* key, SInt32 whenAbsent) {
@@ -82,6 +104,37 @@ void ReadFinishing(FinishingSettings& settings, const Ticket& ticket)
     if (settings.offsetEnableSubset)
         settings.offsetPagesPerSubset = number(kFinishingOffsetPagesPerSubsetKey, 1);
     settings.customFinishing = ticket.string(kFinishingCustomKey).value_or("");
+    ReadSquareFoldAndTrim(settings, ticket);
+}
+
+// Switched off, pads leave their keys in the ticket, and the dialog opens on them again. The ticket says 1 for a
+// number left to the printer, so that stays left to it only while the number is the same. An imported job type has
+// no word on pads.
+void ReadPads(_PaperOutputContext& context, const Ticket& ticket)
+{
+    context.padEnabled = context.jobTypeDictionary.boolean(JobTypeKey::kPadEnable).value_or(context.padEnabled);
+    for (const auto& [key, number, isUnset] :
+         {std::tuple{kNumberOfPadsKey, &PadSettings::numberOfPads, &PadSettings::padNumberUnset},
+          {kPagesPerPadKey, &PadSettings::pagesPerPad, &PadSettings::padPagesUnset}}) {
+        const auto stored = ticket.integer(key);
+        if (stored && *stored != context.*number) {
+            context.*number = *stored;
+            context.*isUnset = false;
+        }
+    }
+    if (const auto text = ticket.string(kPadBackCoverKey)) {
+        context.padBackCover = *text;
+        const auto named = std::ranges::find_if(
+            kPadBackCoverTexts, [&](const char* each) { return CompareIgnoringCase(*text, each) == 0; });
+        context.padBackCoverChoice = named == std::end(kPadBackCoverTexts)
+                                         ? kPadBackCoverPrinterDefault
+                                         : static_cast<SInt32>(named - std::begin(kPadBackCoverTexts)) + 1;
+    }
+    if (const DictionaryView stock = ticket.dictionary(kPadLevelStockKey))
+        context.padBackCoverStock = Stock(stock);
+    // A ticket that comes with pads says nothing of the collation before them.
+    if (context.padEnabled && !std::exchange(context.padsHoldCollation, true))
+        context.collationBeforePads.reset();
 }
 
 void WriteOutputDestination(_PaperOutputContext& context, const Ticket& ticket)
@@ -119,14 +172,26 @@ void WriteJobType(_PaperOutputContext& context, const Ticket& ticket)
     ticket.set(kJobTypeKey, Dictionary::CopyOf(dictionary));
 }
 
-void WritePads(const _PaperOutputContext& context, const Ticket& ticket)
+void WritePads(_PaperOutputContext& context, const Ticket& ticket)
 {
+    if (!std::exchange(context.padsHoldCollation, true))
+        context.collationBeforePads = ticket.boolean(kPMCopyCollateKey);
     ticket.set(kPadLevelStockKey, context.padBackCoverStock.asTicket());
     ticket.set(kNumberOfPadsKey, context.numberOfPads);
     ticket.set(kPagesPerPadKey, context.pagesPerPad);
     if (context.padBackCover)
         ticket.set(kPadBackCoverKey, *context.padBackCover);
     ticket.set(kPMCopyCollateKey, false);
+}
+
+void GiveCollationBack(_PaperOutputContext& context, const Ticket& ticket)
+{
+    if (!std::exchange(context.padsHoldCollation, false))
+        return;
+    if (context.collationBeforePads)
+        ticket.set(kPMCopyCollateKey, *context.collationBeforePads);
+    else
+        ticket.remove(kPMCopyCollateKey);
 }
 
 void WriteFinishing(const FinishingSettings& settings, const Ticket& ticket)
@@ -137,7 +202,6 @@ void WriteFinishing(const FinishingSettings& settings, const Ticket& ticket)
         ticket.set(kFinishingOffsetPagesPerSubsetKey, settings.offsetPagesPerSubset);
     ticket.set(kFinishingSquareFoldKey, settings.squareFoldEnabled ? settings.squareFoldValue : kSwitchedOff);
     ticket.set(kFinishingTrimLengthKey, settings.trimEnabled ? settings.trimLengthValue : kSwitchedOff);
-    ticket.set(kFinishingCoilPunchKey, settings.coilPunchValue);
     ticket.set(kFinishingCustomKey, settings.customFinishing);
 }
 
@@ -152,6 +216,7 @@ OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticke
     ReadBookletLayout(ticket, &context);
     ReadDuplex(context, ticket);
     ReadFinishing(context, ticket);
+    ReadPads(context, ticket);
     if (isSpecialPageConfigured(ticket))
         context.padEnabled = false;
 
@@ -161,20 +226,28 @@ OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticke
 
 OSStatus WritePaperOutputTicket(_PaperOutputContext& context, const Ticket& ticket)
 {
+    // The Booklet/Watermark panel has the same settings, and the one on screen knows best.
+    const bool isOnScreen = context.opened && IsControlActive(context.pane);
+    // Read from the ticket, the job's stock took the size that the booklet forced on it.
+    if (isOnScreen && !context.forcesSize()) {
+        if (const auto forced = ReleaseForcedSize(ticket); forced && *forced == context.jobStock->size())
+            context.jobStock->setSize(kUnset);
+    }
     ticket.set(kJobLevelStockKey, context.jobStock->asTicket());
     WriteOutputDestination(context, ticket);
     WriteJobType(context, ticket);
     if (context.jobType == kJobTypeBackgroundForm)
         ticket.set(kBackgroundFormsOptionsKey, context.backgroundForms.asTicket());
 
-    // The Booklet/Watermark panel has the same settings, and the one on screen knows best.
-    if (context.opened && IsControlActive(context.pane) && context.isLaidOut())
+    if (isOnScreen && context.isLaidOut())
         WriteBookletLayout(ticket, context);
     // Until the user has seen the pop-up, the application's own choice of sides stands.
     if (context.opened)
         WriteSides(ticket, context.duplex);
     if (context.padEnabled)
         WritePads(context, ticket);
+    else
+        GiveCollationBack(context, ticket);
     WriteFinishing(context, ticket);
     return noErr;
 }

@@ -1,6 +1,7 @@
 #include "services/Preferences.h"
 
 #include <cstdio>
+#include <map>
 
 #include "platform/foundation/CFPropertyList.h"
 #include "platform/system/Files.h"
@@ -14,25 +15,104 @@ std::string UserFilePath(std::string_view fileName)
     return folder.empty() ? folder : folder + '/' + std::string(fileName);
 }
 
-Ref<CFMutableDictionaryRef> ParseDictionary(std::string_view xml, std::string* error = nullptr)
+// The watermark store holds font programs, so it is the largest by far.
+constexpr size_t kLargestStoredFile = kLargestUsualFile;
+
+struct StoredFile {
+    std::optional<std::string> xml;  // nothing when it is missing or refused
+    std::error_code refusal;         // when it is there but not read; a folder stays in the way
+    Ref<CFMutableDictionaryRef> dictionary;
+    std::string error;  // why `xml` holds no dictionary
+};
+
+// Says once, for each file and contents, what was left out of it.
+void ReportDropped(const std::string& path, const std::vector<std::string>& dropped)
 {
-    const auto list = Adopt(CFPropertyListCreateFromXMLData(xml, error));
+    static std::map<std::string, std::string> reported;
+    if (dropped.empty())
+        return;
+    const std::string places = ListDroppedValues(dropped);
+    if (std::exchange(reported[path], places) != places)
+        std::fprintf(stderr, "%s: left out what could not be read: %s\n", path.c_str(), places.c_str());
+}
+
+StoredFile ReadStoredFile(const std::string& path)
+{
+    StoredFile file;
+    file.xml = ReadFile(path, &file.refusal, kLargestStoredFile);
+    if (file.refusal == std::errc::no_such_file_or_directory)
+        file.refusal.clear();
+    if (!file.xml)
+        return file;
+
+    std::vector<std::string> dropped;
+    const auto list = Adopt(CFPropertyListCreateFromXMLData(*file.xml, &file.error, &dropped));
     // Nobody else has seen it yet, so it is ours to change.
-    const auto dictionary = const_cast<CFMutableDictionaryRef>(CFCast<CFDictionaryRef>(list));
-    if (list && !dictionary && error)
-        *error = "it holds no dictionary";
-    return Retained(dictionary);
+    file.dictionary = Retained(const_cast<CFMutableDictionaryRef>(CFCast<CFDictionaryRef>(list)));
+    if (list && !file.dictionary)
+        file.error = "it holds no dictionary";
+    if (file.dictionary)
+        ReportDropped(path, dropped);
+    return file;
+}
+
+// Beside the file, with "unreadable" in place of its extension.
+std::string KeptPath(const std::string& path)
+{
+    constexpr std::string_view kExtension = ".plist";
+    const std::string_view stem = std::string_view(path).ends_with(kExtension)
+                                      ? std::string_view(path).substr(0, path.size() - kExtension.size())
+                                      : path;
+    return std::string(stem) + ".unreadable";
+}
+
+// What is in the way of a new file but was never read: the bytes of a file that is no property list, or whatever is
+// there instead of a file. The latest such thing is kept.
+std::error_code KeepUnreadable(const std::string& path, const StoredFile& file)
+{
+    const std::string kept = KeptPath(path);
+    std::error_code error;
+    std::string reason;
+    if (file.refusal) {
+        reason = file.refusal.message();
+        if (rename(path.c_str(), kept.c_str()) != 0)
+            error = {errno, std::generic_category()};
+    } else {
+        reason = file.error;
+        error = ReplaceFile(kept, *file.xml);
+    }
+    if (error)
+        std::fprintf(stderr, "%s could not be read (%s) nor kept as %s (%s), so it is not replaced\n", path.c_str(),
+                     reason.c_str(), kept.c_str(), error.message().c_str());
+    else
+        std::fprintf(stderr, "%s could not be read (%s); it is kept as %s\n", path.c_str(), reason.c_str(),
+                     kept.c_str());
+    return error;
 }
 
 }  // namespace
+
+std::error_code ReplaceStoredFile(const std::string& path, const std::string& xml)
+{
+    const StoredFile earlier = ReadStoredFile(path);
+    // Owners write back what they read, often; waiting for the disk each time would be felt.
+    if (earlier.xml == xml)
+        return {};
+    const bool refused = earlier.refusal == FileError::NotRegular || earlier.refusal == FileError::TooLarge;
+    const bool holdsSomething = earlier.xml && earlier.xml->find_first_not_of(" \t\r\n") != std::string::npos;
+    if (refused || (holdsSomething && !earlier.dictionary)) {
+        if (const std::error_code error = KeepUnreadable(path, earlier))
+            return error;
+    }
+    return ReplaceFile(path, xml);
+}
 
 Ref<CFMutableDictionaryRef> CopyUserPreferences(std::string_view fileName)
 {
     const std::string path = UserFilePath(fileName);
     if (path.empty())
         return nullptr;
-    const auto xml = ReadFile(path);
-    return Dictionary(xml ? ParseDictionary(*xml) : nullptr).ref();
+    return Dictionary(ReadStoredFile(path).dictionary).ref();
 }
 
 bool WriteUserPreferences(std::string_view fileName, CFDictionaryRef preferences)
@@ -41,11 +121,8 @@ bool WriteUserPreferences(std::string_view fileName, CFDictionaryRef preferences
     const std::string xml = CFPropertyListCreateXMLData(preferences);
     if (path.empty() || xml.empty())
         return false;
-    // Owners write back what they read, often; waiting for the disk each time would be felt.
-    if (ReadFile(path) == xml)
-        return true;
 
-    const std::error_code error = ReplaceFile(path, xml);
+    const std::error_code error = ReplaceStoredFile(path, xml);
     if (error)
         std::fprintf(stderr, "WriteUserPreferences() failed (%d)\n", error.value());
     return !error;
@@ -75,14 +152,13 @@ Ref<CFURLRef> CopyPreferenceFileURL(std::string_view fileName)
 
 Ref<CFMutableDictionaryRef> CopyXMLData(std::string_view fileName)
 {
-    const auto xml = ReadFile(CFURLGetFileSystemPath(CopyPreferenceFileURL(fileName)));
-    if (!xml)
+    const auto url = CopyPreferenceFileURL(fileName);
+    if (!url)
         return nullptr;
-    std::string error;
-    auto dictionary = ParseDictionary(*xml, &error);
-    if (!dictionary)
-        std::fprintf(stderr, "CopyXMLData()::CFPropertyListCreateFromXMLData() error: %s\n", error.c_str());
-    return dictionary;
+    StoredFile file = ReadStoredFile(CFURLGetFileSystemPath(url));
+    if (file.xml && !file.dictionary)
+        std::fprintf(stderr, "CopyXMLData()::CFPropertyListCreateFromXMLData() error: %s\n", file.error.c_str());
+    return std::move(file.dictionary);
 }
 
 Ref<CFTypeRef> CreatePropertiesFromXMLFile(CFURLRef file)

@@ -33,7 +33,9 @@ public:
     SInt32 weight() const { return fields.weight; }  // g/m2
     const std::string& description() const { return fields.description; }
     SInt32 sidesCoated() const { return fields.sidesCoated; }
+    // Means something only for a paper that has a coating.
     SInt32 coatingType() const { return fields.coatingType; }
+    bool hasCoating() const { return sidesCoated() != kUnset && sidesCoated() != kUncoated; }
     SInt32 finish() const { return fields.finish; }
     SInt32 grain() const { return fields.grain; }
     const std::string& customName() const { return fields.customName; }  // of the named paper

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "platform/foundation/Format.h"
 #include "support/Scenario.h"
 
@@ -81,6 +83,36 @@ TEST_P(Accounting, CancelAndBadCodesStopTheJobButNotTheDialog)
     EXPECT_EQ(printed("UID"), "secret");
 }
 
+TEST_P(Accounting, DefaultCodesNeedAnAccountIDWhereThePromptWouldAskForOne)
+{
+    const struct {
+        std::string settings;
+        bool prints;
+    } cases[] = {
+        {Setting("On", 3) + ID("UID", "ann"), false},
+        {Setting("On", 3) + Setting("AT", 2) + ID("UID", "ann"), false},
+        {Setting("On", 3) + ID("UID", "ann") + ID("AID", "lab"), true},
+        {Setting("On", 2) + ID("UID", "ann"), true},
+        {Setting("On", 2) + Setting("AT", 3) + ID("UID", "ann"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.settings);
+        job.withTicket(Setting("Prm", 0) + c.settings);
+        if (c.prints) {
+            job.run("print");
+            EXPECT_EQ(printed("UID"), "ann");
+        } else {
+            job.run(R"(
+                print
+                expect ORVa:52 text 'Bad Default Codes Message'
+                click ORVa:603
+                expect window kind print
+            )");
+            EXPECT_FALSE(job.ticket());
+        }
+    }
+}
+
 TEST_P(Accounting, IDsAreFilteredAndCutBetweenCharacters)
 {
     job.withTicket(Setting("On", 2) + Setting("CU", 0)).run(R"(
@@ -103,7 +135,7 @@ TEST_P(Accounting, IDsAreFilteredAndCutBetweenCharacters)
     EXPECT_EQ(printed("AT"), "2");
 
     job.withTicket(Setting("On", 3) + Setting("Prm", 0) +
-                   ID("UID", std::string(78, 'u') + "é" + std::string(500, 'v')));
+                   ID("UID", std::string(78, 'u') + "é" + std::string(500, 'v')) + ID("AID", "lab"));
     job.run("print");
     EXPECT_EQ(printed("UID"), std::string(78, 'u'));
 }
@@ -145,8 +177,12 @@ TEST_P(Accounting, CanBeEnabledAgainAfterAJobThatLeftTheIDsToTheDevice)
     EXPECT_EQ(printed("On") + printed("EAD") + printed("UID") + printed("AID"), "30annlab");
 }
 
-TEST_P(Accounting, DefaultCodesReachTheExportedJobTicket)
+TEST_P(Accounting, DefaultCodesReachTheExportedJobTicketWhichOnlyItsOwnerCanRead)
 {
+    using std::filesystem::perms;
+    const std::string earlier = job.home.write("job.xml", "an earlier export");
+    std::filesystem::permissions(earlier,
+                                 perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
     job.run(R"(
         pane accounting
         choose ORVa:101 'Accounting Enabled'
@@ -162,13 +198,14 @@ TEST_P(Accounting, DefaultCodesReachTheExportedJobTicket)
     const std::string document = job.home.read("job.xml");
     EXPECT_THAT(document, HasSubstr(">secret-user</job-accounting-user-id>"));
     EXPECT_THAT(document, HasSubstr(">secret R&amp;D</job-account-id>"));
+    EXPECT_EQ(std::filesystem::status(earlier).permissions(), perms::owner_read | perms::owner_write);
     EXPECT_THAT(job.out() + job.err(), Not(HasSubstr("secret")));
 }
 
 TEST_P(Accounting, WorksAloneForAnotherMakersPrinter)
 {
     job.withPPD(PPDVariant().replacing("*Manufacturer: \"Orvel\"", "*Manufacturer: \"Other\""));
-    job.withTicket(Setting("On", 3) + Setting("Prm", 0) + ID("UID", "ann")).run(R"(
+    job.withTicket(Setting("On", 3) + Setting("Prm", 0) + ID("UID", "ann") + ID("AID", "lab")).run(R"(
         expect host:1 items 1
         click cmd:help
         check

@@ -253,11 +253,18 @@ TEST_F(Driver, CheckNamesEveryFlaw)
     AppendMenuItem(CreateSubmenu(menu, 1), {"STRING NOT FOUND"});
     SetControlBounds(add(CheckBox, 8), Rect::At(100, 590, 20, 20));
     SetControlBounds(add(CheckBox, 9), Rect::At(100, 12, 20, 20));
+    add(CustomView, 10);  // which draws nothing, so neither its focus
+    ControlRef summary = add(UserPane, 11, {}, 40);
+    YASTControlAttachToExistingControl(summary);
+    SetControlReadOnly(summary, true);
 
     const std::string flaws = refusalOf("check");
     for (const char* flaw : {"test:5 clips its text", "test:6 lacks a string", "test:7 lacks a string",
-                             "test:8 reaches outside", "test:9 overlaps test:1"})
+                             "test:8 reaches outside", "test:9 overlaps test:1", "test:10 shows no focus"})
         EXPECT_THAT(flaws, HasSubstr(flaw));
+    // The default button shows its focus too, and a text only to be read is no Tab stop.
+    EXPECT_THAT(flaws, testing::Not(HasSubstr("test:1 shows")));
+    EXPECT_THAT(flaws, testing::Not(HasSubstr("test:11")));
 }
 
 TEST_F(Driver, WandersRepeatablyAndComesBack)

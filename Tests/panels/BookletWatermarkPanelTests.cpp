@@ -2,6 +2,7 @@
 
 #include "support/PaperJob.h"
 
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -190,6 +191,40 @@ TEST(Watermarks, OneThatCannotBeStoredIsReported)
         expect window text contains 'cannot be written'
         check
     )");
+}
+
+TEST(Watermarks, ADamagedValueInTheStoreCostsNoWatermark)
+{
+    PaperJob job;
+    job.run(kPanel + "choose QPDE:6007 New... \n type QPDE:6002 Proof \n ok \n expect QPDE:6007 items 10 \n cancel");
+    const std::string made = job.home.read(kStore);
+    for (const char* damage : kDamagedValues) {
+        SCOPED_TRACE(damage);
+        // Beside the watermarks, in their list and inside one.
+        const std::string list = "<key>WatermarkListEntries</key>\n\t<array>";
+        job.home.write(kStore,
+                       Inserted(Inserted(Inserted(made, "<dict>", "<key>damaged</key>"s + damage), list, damage),
+                                "<string>Proof</string>", "<key>scale</key>"s + damage));
+        job.run(kPanel + "expect QPDE:6007 items 10 \n choose QPDE:6007 Proof \n print");
+        EXPECT_THAT(job.err(), HasSubstr("watermarks.plist: left out what could not be read: damaged (<"));
+        EXPECT_EQ(job.printed("watermark.Watermark"), "Proof");
+        EXPECT_EQ(Stored(job, "WatermarkListEntries") + Stored(job, "WatermarkListEntries/4"), "4Proof");
+        EXPECT_EQ(Stored(job, "Proof/textString") + Stored(job, "Copy/textString"), "ProofCopy");
+    }
+}
+
+TEST(Watermarks, AStoreCutShortIsKeptBesideTheNewOne)
+{
+    PaperJob job;
+    job.run(kPanel + "choose QPDE:6007 New... \n type QPDE:6002 Proof \n ok \n cancel");
+    const std::string cut = job.home.read(kStore).substr(0, 300);
+    job.home.write(kStore, cut);
+    job.run(kPanel + "choose QPDE:6007 New... \n type QPDE:6002 Again \n ok \n cancel");
+    EXPECT_EQ(Stored(job, "Again/textString"), "Again");
+    const std::string kept = "Application Support/Orvel/com.orvel.printing.watermarks.unreadable";
+    EXPECT_EQ(job.home.read(kept), cut);
+    EXPECT_THAT(job.err(), HasSubstr(job.home.path(kStore) + " could not be read ("));
+    EXPECT_THAT(job.err(), HasSubstr("; it is kept as " + job.home.path(kept) + "\n"));
 }
 
 TEST(Watermarks, TheTicketsOwnStaysUnlessThePanelWasOpened)

@@ -55,3 +55,37 @@ TEST(JobNotesPanel, PreferencesKeepWhatWasTypedAndSetUpTheNextJob)
     )");
     job.run(kPanel + "expect Qshl:2002 text '' \n expect Qshl:2003 text UseLoginName");
 }
+
+TEST(JobNotesPanel, PrintsWhatItShows)
+{
+    PaperJob job;
+    job.run(kPanel + R"(
+        click Qshl:2006
+        click Qjnp:9000
+        click Qjnp:9001
+        click Qjnp:9002
+        ok
+    )");
+    job.run(kPanel + R"(
+        expect Qshl:2001 text ''
+        expect Qshl:2002 text ''
+        expect Qshl:2003 text ''
+        choose Qshl:16 @1
+        print
+    )");
+    for (const char* name : {"JobName", "SenderName", "Recipient"})
+        EXPECT_EQ(job.printed(std::string("JobNotes") + name), "") << name;
+    for (const char* preset : {"UseJobName", "SenderUseLoginName", "RecipientUseLoginName"})
+        EXPECT_EQ(job.printed(std::string("JobNotes") + preset), "false") << preset;
+
+    job.withPrintedTicket().run(kPanel + R"(
+        expect Qshl:2002 text ''
+        choose Qshl:2002 UseLoginName
+        type Qshl:2003 Ann
+        type Qshl:2003 ''
+        print
+    )");
+    EXPECT_EQ(job.printed("JobNotesSenderName") + job.printed("JobNotesSenderUseLoginName"),
+              SCDynamicStoreCopyConsoleUser().value_or("") + "true");
+    EXPECT_EQ(job.printed("JobNotesRecipient") + job.printed("JobNotesRecipientUseLoginName"), "false");
+}

@@ -139,3 +139,81 @@ TEST(PadPrinting, CanBeLeftToThePrinterAndIsSwitchedOffByCancel)
     )");
     EXPECT_EQ(job.printed("JobType/PadEnable"), "false");
 }
+
+TEST(PadPrinting, SwitchedOffGivesTheCopiesTheirCollationBack)
+{
+    const std::string padsOnAndOff = R"(
+        choose QPDE:123 cmd:PADS
+        choose PADS:1008 Enabled
+        type PADS:1001 3
+        type PADS:1003 5
+        ok
+        ok
+        choose Qshl:16 @4
+        expect ticket com.apple.print.PrintSettings.PMCopyCollate false
+        choose Qshl:16 @1
+        choose QPDE:123 cmd:PADS
+        choose PADS:1008 Disabled
+        ok
+        print
+    )";
+    for (const char* collation : {"absent", "true", "false"}) {
+        SCOPED_TRACE(collation);
+        PaperJob job;
+        if (collation != std::string("absent"))
+            job.withTicket(std::string("<key>com.apple.print.PrintSettings.PMCopyCollate</key><") + collation + "/>");
+        job.run(padsOnAndOff);
+        EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMCopyCollate"), collation);
+        EXPECT_EQ(job.printed("NoOfPads"), "3");
+    }
+
+    PaperJob job;
+    job.run(
+        "choose QPDE:123 cmd:PADS \n choose PADS:1008 Enabled \n click PADS:1009 \n click PADS:1010 \n ok \n ok \n "
+        "print");
+    job.withPrintedTicket().run("choose QPDE:123 cmd:PADS \n cancel \n print");
+    EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMCopyCollate"), "absent");
+}
+
+TEST(BookletCreation, TakesTheSizeItForcedAwayWithIt)
+{
+    const std::string forceLegal = R"(
+        choose QPDE:123 cmd:Bkcr
+        click QPDE:1601
+        choose QPDE:1607 LegalStockSize
+        ok
+    )";
+    const std::string switchPanels = "choose Qshl:16 @5 \n choose Qshl:16 @1 \n";
+    const std::string leaveInPaperOutput = "choose QPDE:123 cmd:Bkcr \n click QPDE:1600 \n ok \n";
+    const std::string sizeOff = "choose QPDE:123 cmd:Bkcr \n choose QPDE:1607 @1 \n ok \n";
+    const struct {
+        std::string steps;
+        const char* size;
+    } cases[] = {
+        {forceLegal + switchPanels + "choose Qshl:16 @5 \n choose QPDE:6002 Disabled \n choose Qshl:16 @1", "absent"},
+        {forceLegal + switchPanels + leaveInPaperOutput, "absent"},
+        {forceLegal + switchPanels + sizeOff + switchPanels, "absent"},
+        {forceLegal + leaveInPaperOutput, "4"},
+        {forceLegal + sizeOff + switchPanels, "4"},
+        {forceLegal + switchPanels + leaveInPaperOutput, "absent"},
+        {forceLegal + "choose Qshl:16 @6 \n choose QPDE:681 TabloidStockSize \n choose Qshl:16 @5 \n choose QPDE:6002 "
+                      "Disabled \n choose Qshl:16 @1",
+         "3"},
+    };
+    // The stock's own A4 goes only once the job's stock has been read back with the forced size.
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps);
+        PaperJob job;
+        job.withTicket("<key>com.orvel.print.JobLevelStock</key><dict><key>Size</key><integer>4</integer></dict>");
+        job.run(c.steps + "\n print");
+        EXPECT_EQ(job.printed("JobLevelStock/Size"), c.size);
+        EXPECT_NE(job.printed("BookletForceNewSize"), "true");
+    }
+
+    PaperJob job;
+    job.run(forceLegal + "print");
+    EXPECT_EQ(job.printed("JobLevelStock/Size"), "2");
+    job.withPrintedTicket().run("print");
+    EXPECT_EQ(job.printed("BookletLayout") + job.printed("BookletForceNewSize"), "falsefalse");
+    EXPECT_EQ(job.printed("JobLevelStock/Size"), "absent");
+}

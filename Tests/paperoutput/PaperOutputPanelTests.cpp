@@ -1,3 +1,4 @@
+#include "platform/foundation/CFPropertyList.h"
 #include "support/PaperJob.h"
 
 TEST(PaperOutputPanel, ChoicesReachTheTicketAndComeBackFromIt)
@@ -133,5 +134,90 @@ TEST(PaperOutputPanel, SurvivesATicketOfWildNumbers)
             ok
             print
         )");
+    }
+}
+
+TEST(PaperOutputPanel, APrintedTicketGivenBackGivesTheSameJob)
+{
+    const struct {
+        const char *set, *shown;
+    } cases[] = {
+        {R"(
+            choose QPDE:123 cmd:Fold
+            click cmd:SFOL
+            click QPDE:4101
+            choose QPDE:4102 @2
+            ok
+            click cmd:TRIM
+            click QPDE:5101
+            type QPDE:5103 130.70
+            ok
+            ok
+            choose QPDE:123 cmd:PADS
+            choose PADS:1008 Enabled
+            type PADS:1001 4
+            type PADS:1003 25
+            choose PADS:1005 'No Back Cover'
+            ok
+            ok
+         )",
+         R"(
+            expect QPDE:122 text contains '130.70 mm'
+            expect QPDE:122 text contains '4 Pads, 25 Pages Per Pad'
+            choose QPDE:123 cmd:Fold
+            click cmd:SFOL
+            expect QPDE:4101 value 1
+            expect QPDE:4102 value 2
+            ok
+            click cmd:TRIM
+            expect QPDE:5101 value 1
+            expect QPDE:5103 text 130.70
+            ok
+            ok
+            choose QPDE:123 cmd:PADS
+            expect PADS:1008 value 2
+            expect PADS:1001 text 4
+            expect PADS:1005 value 2
+            ok
+            ok
+         )"},
+        {R"(
+            choose QPDE:123 cmd:Coil
+            click QPDE:3107
+            ok
+            choose QPDE:123 cmd:PADS
+            choose PADS:1008 Enabled
+            type PADS:1001 2
+            type PADS:1003 10
+            choose PADS:1005 'Blank Back Cover'
+            choose PADS:1006 OtherColor StockColorRed
+            ok
+            ok
+            choose Qshl:16 @6
+            choose Qshl:16 @1
+            choose QPDE:123 cmd:PADS
+            choose PADS:1008 Disabled
+            ok
+         )",
+         R"(
+            expect QPDE:123 items/cmd:PADS/checked false
+            choose QPDE:123 cmd:Coil
+            expect QPDE:3107 value 1
+            ok
+            choose QPDE:123 cmd:PADS
+            expect PADS:1003 text 10
+            expect PADS:1005 value 3
+            cancel
+         )"},
+    };
+    // Saved settings are a ticket that has already been printed once.
+    for (const auto& c : cases) {
+        PaperJob job;
+        job.run("print");
+        job.withPrintedTicket().run(std::string(c.set) + "print");
+        const std::string printed = CFPropertyListCreateXMLData(job.ticket());
+
+        job.withPrintedTicket().run(std::string(c.shown) + "print");
+        EXPECT_EQ(CFPropertyListCreateXMLData(job.ticket()), printed);
     }
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/system/Files.h"
@@ -37,17 +40,83 @@ TEST_F(Preferences, WritingOneKeyKeepsTheOthers)
     EXPECT_TRUE(CFEqual(CopyUserPreferences("file"), both));
 }
 
-TEST_F(Preferences, AnUnusableUserFileReadsAsEmptyAndIsReplaced)
+TEST_F(Preferences, AnUnusableUserFileReadsAsEmptyAndIsKeptBeforeItIsReplaced)
 {
     CaptureStderr();
     EXPECT_TRUE(CFEqual(CopyUserPreferences("missing"), DictionaryFromXML("")));
-    for (const char* contents : kUnusable) {
-        user.write("file", contents);
-        EXPECT_TRUE(CFEqual(CopyUserPreferences("file"), DictionaryFromXML(""))) << contents;
-        EXPECT_TRUE(WriteUserPreference("file", "kept", true));
-        EXPECT_TRUE(CFEqual(CopyUserPreferences("file"), oneKey)) << contents;
-    }
+    user.write("empty.plist", "\n");
+    EXPECT_TRUE(WriteUserPreference("empty.plist", "kept", true));
     EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_FALSE(std::filesystem::exists(user.path("empty.unreadable")));
+
+    for (const std::string contents : {"<plist><dict>", "<plist><array/></plist>", "neither"}) {
+        const std::string file = user.write("file.plist", contents);
+        EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), DictionaryFromXML(""))) << contents;
+        CaptureStderr();
+        EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
+        EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
+        EXPECT_THAT(GetCapturedStderr(),
+                    testing::MatchesRegex(file + " could not be read \\([^\n]+\\); it is kept as " +
+                                          user.path("file.unreadable") + "\n"));
+        EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), oneKey)) << contents;
+        EXPECT_EQ(user.read("file.unreadable"), contents);
+    }
+}
+
+TEST_F(Preferences, ADamagedValueCostsOnlyItselfAndIsNamedOnce)
+{
+    const std::string file = user.write("file", R"(<plist><dict><key>kept</key><true/>
+        <key>papers</key><array><string>A</string><integer>3.5</integer><string>B</string></array>
+        <key>made</key><date>9999-12-31T23:59:59-05:00</date><key>ratio</key><real>nan</real></dict></plist>)");
+    CaptureStderr();
+    const auto expected = DictionaryFromXML(
+        "<key>kept</key><true/><key>papers</key><array><string>A</string><string>B</string></array>"
+        "<key>ratio</key><real>nan</real>");
+    EXPECT_TRUE(CFEqual(CopyUserPreferences("file"), expected));
+    EXPECT_TRUE(CFEqual(CopyUserPreferences("file"), expected));
+    EXPECT_EQ(GetCapturedStderr(), file + ": left out what could not be read: papers/1 (<integer>), made (<date>)\n");
+
+    CaptureStderr();
+    EXPECT_TRUE(WriteUserPreference("file", "new", 1));
+    EXPECT_EQ(GetCapturedStderr(), "");
+    CFDictionarySetValue(const_cast<CFMutableDictionaryRef>(expected.get()), "new",
+                         Adopt(CFNumberCreateWithInteger(1)));
+    EXPECT_TRUE(CFEqual(DictionaryFromFile(file), expected));
+    EXPECT_FALSE(std::filesystem::exists(user.path("file.unreadable")));
+}
+
+TEST_F(Preferences, WhatIsNoPlainFileReadsAsAbsentAtOnceAndIsKept)
+{
+    const auto make = [&](const std::string& path, int kind) {
+        if (kind == 0)
+            return mkfifo(path.c_str(), 0600) == 0;
+        if (kind == 1)
+            return symlink("/dev/zero", path.c_str()) == 0;
+        std::filesystem::resize_file(machine.write("large", ""), kLargestUsualFile + 1);
+        return rename(machine.path("large").c_str(), path.c_str()) == 0;
+    };
+    for (const int kind : {0, 1, 2}) {
+        SCOPED_TRACE(kind);
+        for (const std::string& path : {user.path("file.plist"), machine.path("Orvel/store.plist")})
+            std::filesystem::remove(path);
+        ASSERT_TRUE(make(user.path("file.plist"), kind));
+        ASSERT_TRUE(CopyPreferenceFileURL("store.plist"));
+        ASSERT_TRUE(make(machine.path("Orvel/store.plist"), kind));
+
+        const auto start = std::chrono::steady_clock::now();
+        CaptureStderr();
+        EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), DictionaryFromXML("")));
+        EXPECT_FALSE(CopyXMLData("store.plist"));
+        EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
+        EXPECT_FALSE(ReplaceStoredFile(machine.path("Orvel/store.plist"), kOneKey));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_THAT(GetCapturedStderr(),
+                    testing::MatchesRegex("[^\n]*file.plist could not be read \\([a-z ]+\\); it is kept as [^\n]*"
+                                          "/file.unreadable\n[^\n]*store.plist[^\n]*\n"));
+        EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), oneKey));
+        EXPECT_TRUE(CFEqual(CopyXMLData("store.plist"), oneKey));
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(user.path("file.unreadable"))));
+    }
 }
 
 TEST_F(Preferences, WhatCannotBeStoredLeavesTheFileWhole)

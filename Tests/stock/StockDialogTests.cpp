@@ -99,6 +99,24 @@ TEST(StockDialogs, TheAdvancedPanelForcesACustomSize)
     job.expectPrinted({{"JobLevelStock/Size", 75}, {"JobLevelStock/Width", 22860}, {"JobLevelStock/Length", 27940}});
 }
 
+TEST(StockDialogs, ACustomSizeShowsWhatItKeepsOnceTheFocusLeaves)
+{
+    PaperJob job;
+    job.withEnvironment("LC_ALL=de_DE.UTF-8").run(R"(
+        choose Qshl:16 @6
+        choose QPDE:681 Custom...
+        expect QPDE:1006 text 210,0
+        type QPDE:1006 300,25
+        expect QPDE:1006 text 300,25
+        key Tab
+        expect QPDE:1006 text 300,2
+        type QPDE:1002 297,09
+        ok
+        print
+    )");
+    job.expectPrinted({{"JobLevelStock/Width", 30020}, {"JobLevelStock/Length", 29700}});
+}
+
 using CustomSizeDialog = FeatureDialogTest;
 
 TEST_F(CustomSizeDialog, ConvertsUnitsKeepsThemAndRefusesWhatThePrinterCannotTake)

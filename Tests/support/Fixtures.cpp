@@ -29,6 +29,14 @@ Ref<CFDictionaryRef> DictionaryFromFile(const std::string& path)
     return Parse(ReadFile(path).value_or(""));
 }
 
+std::string Inserted(std::string xml, std::string_view where, std::string_view inserted)
+{
+    const size_t start = xml.find(where);
+    if (start == std::string::npos)
+        throw std::invalid_argument("there is no " + std::string(where));
+    return xml.insert(start + where.size(), inserted);
+}
+
 PPDVariant::PPDVariant() : ppd(ReadFile(SamplePrinterPath()).value()) {}
 
 PPDVariant& PPDVariant::withDefault(const std::string& option, const std::string& choice)

@@ -1,9 +1,11 @@
 #include "jobticket/import/Import.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "jobticket/import/features/Readers.h"
 #include "platform/foundation/CFShow.h"
+#include "platform/toolbox/Alerts.h"
 #include "platform/toolbox/FileDialogs.h"
 #include "services/plugin/Hooks.h"
 #include "services/settings/Localization.h"
@@ -35,29 +37,74 @@ Dictionary ReadSettings(ZUMTNode root)
     return settings;
 }
 
+const char* ProblemKey(ZUMTFileProblem problem)
+{
+    switch (problem) {
+    case ZUMTFileProblem::NotXML:
+        return "Import Not XML";
+    case ZUMTFileProblem::TooDeep:
+        return "Import Too Deep";
+    case ZUMTFileProblem::HasEntities:
+        return "Import Has Entities";
+    case ZUMTFileProblem::NotJobTicket:
+        return "Import Not Job Ticket";
+    default:
+        return "Import Unreadable";
+    }
+}
+
+// Also whether any file was read at all, since the user sees its settings only behind the alert.
+void ShowSkippedJobTickets(std::span<const SkippedJobTicket> skipped, size_t chosen)
+{
+    CFBundleRef bundle = GetPDEBundle();
+    std::string list;
+    for (const SkippedJobTicket& file : skipped) {
+        list += (list.empty() ? "" : "\n") + LocalizedFormat(bundle, "Import Skipped File",
+                                                             std::filesystem::path(file.path).filename().string(),
+                                                             Localized(bundle, ProblemKey(file.problem)));
+    }
+    const char* header = skipped.size() < chosen ? "Import Skipped Some Header"
+                         : chosen == 1           ? "Import Failed Header"
+                                                 : "Import Failed All Header";
+    CFUserNotificationDisplayNotice(AlertLevel::Caution, Localized(bundle, header), list);
+}
+
 }  // namespace
 
 OSStatus RunModalZUMTImportDialog()
 {
-    return ZUMTImportFiles(
-        NavChooseFile({.title = Localized(GetPDEBundle(), "Choose Job Tickets"), .allowsSeveralFiles = true}));
+    const std::vector<std::string> paths =
+        NavChooseFile({.title = Localized(GetPDEBundle(), "Choose Job Tickets"), .allowsSeveralFiles = true});
+    std::vector<SkippedJobTicket> skipped;
+    const OSStatus status = ZUMTImportFiles(paths, &skipped);
+    if (!skipped.empty())
+        ShowSkippedJobTickets(skipped, paths.size());
+    return status;
 }
 
-OSStatus ZUMTImportFiles(std::span<const std::string> paths)
+OSStatus ZUMTImportFiles(std::span<const std::string> paths, std::vector<SkippedJobTicket>* skipped)
 {
     Dictionary result;
     bool skippedAny = false;
-    for (const std::string& path : paths)
-        skippedAny |= ZUMTImportFileAtPath(path, result) != noErr;
+    for (const std::string& path : paths) {
+        ZUMTFileProblem problem = ZUMTFileProblem::None;
+        if (ZUMTImportFileAtPath(path, result, &problem) == noErr)
+            continue;
+        skippedAny = true;
+        if (skipped)
+            skipped->push_back({path, problem});
+    }
     const OSStatus status = ZUMTImportMergeIntoJobTicket(GetCurrentPrintSession(), result);
     return status == noErr && skippedAny ? kZUMTUnreadableErr : status;
 }
 
-OSStatus ZUMTImportFileAtPath(const std::string& path, Dictionary& result)
+OSStatus ZUMTImportFileAtPath(const std::string& path, Dictionary& result, ZUMTFileProblem* problem)
 {
     const ZUMTFile file(path);
     if (!file.root()) {
         std::fprintf(stderr, "ZUMTImportFileAtPath() skipped %s: %s\n", path.c_str(), file.reason().c_str());
+        if (problem)
+            *problem = file.problem();
         return kZUMTUnreadableErr;
     }
     // Read apart, so that nothing of an earlier file stays behind in this one's stock, job type or finishing.

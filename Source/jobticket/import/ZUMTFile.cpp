@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,11 +21,14 @@ std::string_view View(const xmlChar* text)
 // libxml2 gets bytes and never the path, which it would take for a URL.
 class Parser {
 public:
-    Parser(const std::string& path, std::string& firstError)
-        : error(firstError), file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+    Parser(const std::string& path, std::string& firstError, ZUMTFileProblem& firstProblem)
+        : error(firstError), kind(firstProblem), file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
     {
+        struct stat status = {};
         if (file < 0)
-            fail(std::generic_category().message(errno));
+            fail(ZUMTFileProblem::Unreadable, std::generic_category().message(errno));
+        else if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
+            fail(ZUMTFileProblem::Unreadable, "it is not a file");
         xmlSetStructuredErrorFunc(this, [](void* self, auto* problem) { static_cast<Parser*>(self)->note(*problem); });
     }
     Parser(const Parser&) = delete;
@@ -38,12 +43,13 @@ public:
     xmlDoc* parse()
     {
         const std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> context(xmlNewParserCtxt(), xmlFreeParserCtxt);
-        if (!context || file < 0)
+        if (!context || !error.empty())
             return nullptr;
 
         // A few kilobytes of entities can stand for gigabytes.
         const auto refuseEntity = [](void* parsing, auto...) {
-            static_cast<Parser*>(static_cast<xmlParserCtxt*>(parsing)->_private)->fail("it has entities of its own");
+            static_cast<Parser*>(static_cast<xmlParserCtxt*>(parsing)->_private)
+                ->fail(ZUMTFileProblem::HasEntities, "it has entities of its own");
             xmlStopParser(static_cast<xmlParserCtxt*>(parsing));
         };
         context->_private = this;
@@ -63,26 +69,32 @@ private:
     {
         const ssize_t count = TEMP_FAILURE_RETRY(::read(file, buffer, static_cast<size_t>(size)));
         if (count < 0)
-            fail(std::generic_category().message(errno));
+            fail(ZUMTFileProblem::Unreadable, std::generic_category().message(errno));
         return error.empty() ? static_cast<int>(count) : 0;
     }
 
     void note(const xmlError& problem)
     {
         const std::string_view message = problem.message ? problem.message : "it is not XML";
+        // libxml2 gives up on an element below this depth.
+        const auto* parsing = static_cast<const xmlParserCtxt*>(problem.ctxt);
+        const bool isTooDeep = parsing && parsing->nameNr >= static_cast<int>(xmlParserMaxDepth);
         if (problem.level == XML_ERR_FATAL)
-            fail(message.substr(0, message.find('\n')));
+            fail(isTooDeep ? ZUMTFileProblem::TooDeep : ZUMTFileProblem::NotXML, message.substr(0, message.find('\n')));
     }
 
-    void fail(std::string_view reason)
+    void fail(ZUMTFileProblem problem, std::string_view reason)
     {
-        if (error.empty())
+        if (error.empty()) {
             error = reason;
+            kind = problem;
+        }
     }
 
     void* const earlierContext = xmlStructuredErrorContext;
     const xmlStructuredErrorFunc earlierHandler = xmlStructuredError;
     std::string& error;
+    ZUMTFileProblem& kind;
     const int file;
 };
 
@@ -95,9 +107,11 @@ std::optional<std::string_view> FirstText(const xmlNode* children)
 
 ZUMTFile::ZUMTFile(const std::string& path)
 {
-    document.reset(Parser(path, error).parse());
-    if (error.empty() && (!root() || View(root()->name) != "zumt"))
+    document.reset(Parser(path, error, kind).parse());
+    if (error.empty() && (!root() || View(root()->name) != "zumt")) {
         error = "it is not a job ticket";
+        kind = ZUMTFileProblem::NotJobTicket;
+    }
 }
 
 ZUMTNode ZUMTImportGetNode(ZUMTNode parent, std::string_view path)

@@ -10,6 +10,9 @@
 // Every call accepts NULL, for an element that is missing.
 using ZUMTNode = const xmlNode*;
 
+// Why a file is not read, in words that a user can act on.
+enum class ZUMTFileProblem { None, Unreadable, NotXML, TooDeep, HasEntities, NotJobTicket };
+
 class ZUMTFile {
 public:
     // Reads that one local file and nothing that it refers to.
@@ -17,11 +20,14 @@ public:
 
     // NULL when the file is unreadable, is not XML, has entities of its own or is no job ticket.
     ZUMTNode root() const { return error.empty() ? xmlDocGetRootElement(document.get()) : nullptr; }
+    // In the words of the system or of libxml2.
     const std::string& reason() const { return error; }
+    ZUMTFileProblem problem() const { return kind; }
 
 private:
     std::unique_ptr<xmlDoc, void (*)(xmlDoc*)> document{nullptr, xmlFreeDoc};
     std::string error;
+    ZUMTFileProblem kind = ZUMTFileProblem::None;
 };
 
 // The first element, in document order, at a path such as ".media-col.media-size" below `parent`.

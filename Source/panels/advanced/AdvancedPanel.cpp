@@ -107,6 +107,9 @@ OSStatus WriteForcedSize(const AdvancedContext& panel, const Ticket& ticket)
         for (const char* key : {StockKey::kSize, StockKey::kWidth, StockKey::kLength})
             stock.remove(key);
     } else {
+        // A size chosen here is no longer the one that a booklet forced.
+        if (stock.integer(StockKey::kSize) != panel.forcedSize)
+            ticket.set(kBookletForceNewSizeKey, false);
         stock.set(StockKey::kSize, panel.forcedSize);
     }
     if (panel.forcedSize == kStockSizeCustom) {

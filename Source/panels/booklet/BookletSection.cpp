@@ -120,5 +120,7 @@ void WriteBookletKeys(Context& context, const Ticket& ticket)
     if (context.booklet.isLaidOut()) {
         WriteBookletLayout(ticket, context.booklet);
         DropTwinBackCover(ticket);
+    } else {
+        ReleaseForcedSize(ticket);
     }
 }

@@ -85,10 +85,11 @@ void UpdateJobNotesEditFields(const JobNotesContext& context)
 
 void UpdateJobNotesContext(JobNotesContext& context)
 {
+    // What is printed is what is shown: an empty box stands for no name, not for its preset.
     for (Name& name : context.names) {
-        const auto typed = name.box->text();
-        name.usesPreset = !typed;
-        name.text = typed.value_or(name.text);
+        name.usesPreset = name.box->preset().has_value();
+        if (!name.usesPreset)
+            name.text = name.box->text().value_or("");
     }
     for (Message& message : context.messages)
         message.text = GetControlText(context.control(message.field));

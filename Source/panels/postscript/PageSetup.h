@@ -22,3 +22,6 @@ PPDRef SetCommonOptions(int optionCount, cups_option_s* options, bool changeSize
 
 // Turns the page variables to `Orientation`.
 void UpdatePageVars();
+
+// A page whose paper is known as it stands upright, without margins; the page variables are turned to the orientation.
+void SetPageVars(float width, float length, PageOrientation orientation);

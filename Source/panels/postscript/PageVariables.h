@@ -5,6 +5,10 @@
 
 enum PageOrientation : SInt32 { kPagePortrait, kPageLandscape, kPageReversePortrait, kPageReverseLandscape };
 
-inline float PageWidth = 612;
-inline float PageLength = 792;
+// Until a job's page is known, the page is Letter.
+constexpr float kLetterWidth = 612;
+constexpr float kLetterLength = 792;
+
+inline float PageWidth = kLetterWidth;
+inline float PageLength = kLetterLength;
 inline SInt32 Orientation = kPagePortrait;

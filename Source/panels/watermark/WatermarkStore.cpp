@@ -97,7 +97,7 @@ int WriteStore(const Dictionary& store)
     const std::string xml = CFPropertyListCreateXMLData(store.get());
     if (!url || xml.empty())
         return ENOENT;
-    return ReplaceFile(CFURLGetFileSystemPath(url), xml).value();
+    return ReplaceStoredFile(CFURLGetFileSystemPath(url), xml).value();
 }
 
 bool WriteStoreWithRecord(Dictionary& store, const _WatermarkData& record)

@@ -22,9 +22,9 @@ void ReadBookletLayout(const Ticket& ticket, BookletLayoutSettings* settings)
         return;
 
     settings->bookletOutlines = ticket.integer(kBookletDrawOutlinesKey).value_or(settings->bookletOutlines);
+    // Whichever panel switched the new size off, it stays off in the other.
     const auto size = ticket.dictionary(kJobLevelStockKey).integer(StockKey::kSize);
-    if (size && ticket.boolean(kBookletForceNewSizeKey) == true)
-        settings->bookletNewPaperSize = *size;
+    settings->bookletNewPaperSize = ticket.boolean(kBookletForceNewSizeKey) == true ? size.value_or(kUnset) : kUnset;
     settings->bookletGutter = ticket.integer(kBookletGutterKey).value_or(kUsualBookletGutter);
     settings->bookletCreep = ticket.integer(kBookletCreepKey).value_or(0);
 }
@@ -38,12 +38,27 @@ void WriteBookletLayout(const Ticket& ticket, const BookletLayoutSettings& setti
     if (!ticket.dictionary(kJobLevelStockKey))
         return;
 
-    const bool forcesSize = settings.bookletNewPaperSize != kUnset;
-    Dictionary stock = Dictionary::CopyOf(ticket.dictionary(kJobLevelStockKey));
-    if (forcesSize)
+    if (settings.forcesSize()) {
+        Dictionary stock = Dictionary::CopyOf(ticket.dictionary(kJobLevelStockKey));
         stock.set(StockKey::kSize, settings.bookletNewPaperSize);
-    else
+        ticket.set(kJobLevelStockKey, stock);
+    } else {
+        ReleaseForcedSize(ticket);
+    }
+    asShell.set(kBookletForceNewSizeKey, settings.forcesSize());
+}
+
+std::optional<SInt32> ReleaseForcedSize(const Ticket& ticket)
+{
+    if (ticket.boolean(kBookletForceNewSizeKey) != true)
+        return std::nullopt;
+    ticket.as(kShellClient).set(kBookletForceNewSizeKey, false);
+
+    const auto size = ticket.dictionary(kJobLevelStockKey).integer(StockKey::kSize);
+    if (size) {
+        Dictionary stock = Dictionary::CopyOf(ticket.dictionary(kJobLevelStockKey));
         stock.remove(StockKey::kSize);
-    ticket.set(kJobLevelStockKey, stock);
-    asShell.set(kBookletForceNewSizeKey, forcesSize);
+        ticket.set(kJobLevelStockKey, stock);
+    }
+    return size;
 }

@@ -1,6 +1,8 @@
 // The settings of a booklet, which the Paper/Output and Booklet/Watermark panels both edit.
 #pragma once
 
+#include <optional>
+
 #include "paperoutput/PaperOutputKeys.h"
 #include "paperoutput/finishing/FinishingValues.h"
 #include "platform/foundation/CFBundle.h"
@@ -14,6 +16,7 @@ struct BookletLayoutSettings {
     SInt32 bookletCreep = 0;  // in tenths
 
     bool isLaidOut() const { return bookletLayout == kBookletLayoutOn; }
+    bool forcesSize() const { return isLaidOut() && bookletNewPaperSize != kUnset; }
 };
 
 struct _BookletCreationParams : BookletLayoutSettings {
@@ -33,3 +36,6 @@ std::string BookletPicture(const _BookletCreationParams& booklet);
 void ReadBookletLayout(const Ticket& ticket, BookletLayoutSettings* settings);
 // All but whether it is on. The new paper size goes into the job's stock.
 void WriteBookletLayout(const Ticket& ticket, const BookletLayoutSettings& settings);
+// A size that a booklet forced on the job's stock goes when the booklet, or its new size, does. The stock's size from
+// before is not in the ticket any more. Answers the size taken away.
+std::optional<SInt32> ReleaseForcedSize(const Ticket& ticket);

@@ -29,10 +29,6 @@ constexpr _SettingMap kBackCoverMap[] = {
     {"Blank Back Cover", kPadBackCoverBlank, 'BBCV'},
 };
 
-// What the ticket says for each of those.
-constexpr const char* kBackCoverValues[] = {kPadBackCoverPrinterDefaultText, kPadBackCoverNoneText,
-                                            kPadBackCoverBlankText};
-
 // A number that is typed, or left to the printer.
 struct Count {
     ControlID field;
@@ -128,7 +124,7 @@ bool ReadUIValues(const ModalDialog& dialog, PadSettings* settings)
         return false;
 
     settings->padBackCoverChoice = dialog.value(kBackCoverPopup);
-    settings->padBackCover = kBackCoverValues[settings->padBackCoverChoice - 1];
+    settings->padBackCover = kPadBackCoverTexts[settings->padBackCoverChoice - 1];
     const SInt32 pages = settings->pagesPerPad * settings->numberOfPads;
     CFUserNotificationDisplayNotice(AlertLevel::Caution, LocalizedFormat(dialog.bundle(), "PadEnabledAlert", pages),
                                     {});

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/CFBase.h"
 
@@ -10,7 +11,15 @@
 constexpr size_t kDeepestPropertyList = 128;
 
 // NULL, with the reason in `error`, for anything but a whole, well-typed property list of sane depth.
-CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error = nullptr);
+//
+// With `dropped`, a value that cannot be read costs only itself: a leaf of the wrong form, an unknown element, text
+// that is not UTF-8 or names an unknown entity. It is left out (its key, or its place in an array) and named in
+// `dropped`, such as "Papers/2/weight (<integer>)". A list whose structure is broken, that declares entities, or that
+// is nested too deeply is still refused whole.
+CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error = nullptr,
+                                          std::vector<std::string>* dropped = nullptr);
+// The first few of `dropped`, such as "a (<integer>), b (<date>) and 3 more", for a message of one line.
+std::string ListDroppedValues(const std::vector<std::string>& dropped);
 
 // Always well-formed XML: characters that XML forbids are dropped. Empty when `list` holds an object that a property
 // list cannot carry, or is nested too deeply to be read back.

@@ -1,7 +1,6 @@
 #include "platform/graphics/CGImage.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
 #include <QIconEngine>
 #include <QImageReader>
@@ -11,17 +10,22 @@
 
 #include "platform/foundation/Ref.h"
 #include "platform/graphics/QtGraphics.h"
+#include "platform/system/Files.h"
 
 namespace {
 
+// An uncompressed picture of a large page at print resolution stays below this.
+constexpr size_t kLargestPictureFile = size_t{512} << 20;
 const QByteArray kPNGSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr qsizetype kIconEntryHeader = 8;  // type and length, big-endian, before the entry's data
 
-// Where the pixels of a picture are: a file in the format that its name says, or a PNG inside an icon family.
+// The bytes of a picture file, and where its pixels are in them: the whole file in the format that its name says, or a
+// PNG inside an icon family.
 struct Source {
-    QString path;
-    QByteArray format;
-    QByteArray data;  // empty for a file
+    QByteArray format;  // of `data`
+    QByteArray data;
+    QByteArray named;  // the format that the file's name says
+    QByteArray whole;
 };
 
 // Qt asks every image plugin whether it knows data that it is not told the format of, and that loads them all. Told
@@ -30,12 +34,8 @@ class NamedFormatReader {
 public:
     explicit NamedFormatReader(const Source& source)
     {
-        if (source.data.isEmpty()) {
-            reader.setFileName(source.path);
-        } else {
-            buffer.setData(source.data);
-            reader.setDevice(&buffer);
-        }
+        buffer.setData(source.data);
+        reader.setDevice(&buffer);
         reader.setFormat(source.format);
         reader.setAutoDetectImageFormat(false);
         reader.setAutoTransform(true);
@@ -56,7 +56,7 @@ bool IsIconFamilyNote(const QByteArray& type)
 // `data` replaces `largest` when it holds a PNG that is wider.
 void KeepLarger(QByteArray data, QSize& largestSize, QByteArray& largest)
 {
-    NamedFormatReader entry({{}, "png", data});
+    NamedFormatReader entry({"png", data, "png", data});
     if (const QSize size = entry.reader.size(); size.width() > largestSize.width()) {
         largestSize = size;
         largest = std::move(data);
@@ -65,12 +65,8 @@ void KeepLarger(QByteArray data, QSize& largestSize, QByteArray& largest)
 
 // The largest entry of an icon family file whose pictures are all PNG; an empty source for any other file, which Qt
 // then reads as a whole.
-Source LargestIconEntry(const QString& path, QSize& size)
+Source LargestIconEntry(const QByteArray& family, QSize& size)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray family = file.readAll();
     if (!family.startsWith("icns"))
         return {};
 
@@ -87,7 +83,7 @@ Source LargestIconEntry(const QString& path, QSize& size)
             return {};
         at += entryLength;
     }
-    return largest.isEmpty() ? Source{} : Source{path, "png", largest};
+    return largest.isEmpty() ? Source{} : Source{"png", largest, "icns", family};
 }
 
 QImage ReadLargestImage(QImageReader& reader)
@@ -100,12 +96,20 @@ QImage ReadLargestImage(QImageReader& reader)
     return largest;
 }
 
-// Any picture that Qt can read, found out from its contents.
-QImage ReadAnyImage(const QString& path)
+// Any picture that Qt can read: by what the bytes look like, and by the name's format for one that cannot be told so.
+QImage ReadAnyImage(const QByteArray& whole, const QByteArray& named)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return path.endsWith(".icns") ? ReadLargestImage(reader) : reader.read();
+    QBuffer buffer;
+    buffer.setData(whole);
+    buffer.open(QIODevice::ReadOnly);
+    for (const QByteArray& format : {QByteArray(), named}) {
+        buffer.seek(0);
+        QImageReader reader(&buffer, format);
+        reader.setAutoTransform(true);
+        if (QImage pixels = named == "icns" ? ReadLargestImage(reader) : reader.read(); !pixels.isNull())
+            return pixels;
+    }
+    return {};
 }
 
 // A picture that is decoded when its pixels are first wanted; its size comes from the file's header.
@@ -121,7 +125,7 @@ struct Image final : CFTypeOf<CFTypeID::Image> {
         std::call_once(once, [this] {
             decoded = NamedFormatReader(source).reader.read();
             if (decoded.isNull())
-                decoded = ReadAnyImage(source.path);
+                decoded = ReadAnyImage(source.whole, source.named);
         });
         return decoded;
     }
@@ -185,14 +189,18 @@ QIcon ToQIcon(CGImageRef image)
 
 CGImageRef CGImageCreateWithFile(const std::string& path)
 {
-    const QString name = QString::fromStdString(path);
-    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    // Read here, since the reader of pictures would wait on a pipe and read a device for ever.
+    const auto contents = ReadFile(path, nullptr, kLargestPictureFile);
+    if (!contents)
+        return nullptr;
+    const QByteArray whole(contents->data(), std::ssize(*contents));
+    const QByteArray format = QFileInfo(QString::fromStdString(path)).suffix().toLower().toLatin1();
     QSize size;
     Source source;
     if (format == "icns") {
-        source = LargestIconEntry(name, size);
+        source = LargestIconEntry(whole, size);
     } else if (format == "png" || format == "gif") {
-        source = {name, format, {}};
+        source = {format, whole, format, whole};
         NamedFormatReader header(source);
         size = header.reader.canRead() ? header.reader.size() : QSize();
         if (header.reader.transformation() & QImageIOHandler::TransformationRotate90)
@@ -201,7 +209,7 @@ CGImageRef CGImageCreateWithFile(const std::string& path)
     if (!source.format.isEmpty() && size.isValid() && !size.isEmpty())
         return new Image(std::move(source), size);
 
-    QImage pixels = ReadAnyImage(name);
+    QImage pixels = ReadAnyImage(whole, format);
     return pixels.isNull() ? nullptr : new Image(std::move(pixels));
 }
 

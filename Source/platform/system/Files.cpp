@@ -1,6 +1,7 @@
 #include "platform/system/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,34 @@ std::map<FolderType, std::string> gFolders;
 std::error_code LastError()
 {
     return {errno, std::generic_category()};
+}
+
+class FileErrors final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+
+    std::string message(int error) const override
+    {
+        switch (static_cast<FileError>(error)) {
+        case FileError::NotRegular:
+            return "not a regular file";
+        case FileError::TooLarge:
+            return "larger than any such file";
+        case FileError::OthersLink:
+            return "Another user's link in a folder open to all, which is not followed";
+        case FileError::FolderTakesNoFiles:
+            return "Its folder cannot take a new file";
+        }
+        return "unknown error";
+    }
+};
+
+// A folder has the system's own reason; anything else that is not a plain file has ours.
+std::error_code UnlessRegular(const struct stat& status)
+{
+    if (S_ISDIR(status.st_mode))
+        return std::make_error_code(std::errc::is_a_directory);
+    return S_ISREG(status.st_mode) ? std::error_code() : FileError::NotRegular;
 }
 
 class OpenFile {
@@ -47,39 +76,142 @@ public:
         return true;
     }
 
-    bool readAll(std::string* contents) const
+    // Stops past `largest` bytes.
+    std::error_code readAll(std::string* contents, size_t largest) const
     {
         char block[65536];
         for (ssize_t count; (count = read(descriptor, block, sizeof block)) != 0;) {
             if (count < 0 && errno != EINTR)
-                return false;
+                return LastError();
             contents->append(block, std::max<ssize_t>(count, 0));
+            if (contents->size() > largest)
+                return FileError::TooLarge;
         }
-        return true;
+        return {};
     }
 
     const int descriptor;
 };
 
-// Also to a file that does not exist yet.
-fs::path FollowLinks(fs::path path)
+fs::path FolderOf(const fs::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : ".";
+}
+
+// The kernel's rule for protected symlinks, applied to each link of a chain in its own folder.
+bool MayFollow(const fs::path& link, const struct stat& linkStatus)
+{
+    struct stat folder;
+    if (stat(FolderOf(link).c_str(), &folder) != 0)
+        return false;
+    const bool sharedWithAll = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !sharedWithAll || linkStatus.st_uid == geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+// To the end of the chain, also when no file is there yet.
+std::error_code FollowLinks(fs::path path, fs::path* end)
 {
     constexpr int kLongestChain = 40;
-    std::error_code ignored;
-    for (int links = 0; links < kLongestChain && fs::is_symlink(path, ignored); ++links)
-        path = path.parent_path() / fs::read_symlink(path, ignored);
-    return path;
+    for (int links = 0;; ++links) {
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            *end = path;
+            return {};
+        }
+        if (links == kLongestChain)
+            return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+        if (!MayFollow(path, status))
+            return FileError::OthersLink;
+
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error)
+            return error;
+        path = FolderOf(path) / target;
+    }
+}
+
+// Drafts are named after their file, so that a later replacement finds those that a killed writer left. The name is
+// cut so that the draft's still fits in a folder.
+std::string DraftPrefix(const fs::path& target)
+{
+    constexpr size_t kLongestName = 200;
+    return "." + target.filename().string().substr(0, kLongestName) + ".draft-";
+}
+
+// Tries what a write would do beside the file, first with a file that never has a name. A probe that a kill leaves
+// is a stale draft to the next replacement.
+std::error_code CheckFolderTakesFiles(const fs::path& target)
+{
+    const fs::path folder = FolderOf(target);
+    struct stat status;
+    if (stat(folder.c_str(), &status) != 0)
+        return LastError();
+    if (!S_ISDIR(status.st_mode))
+        return std::make_error_code(std::errc::not_a_directory);
+
+    if (const OpenFile unnamed(folder, O_WRONLY | O_TMPFILE, 0600); unnamed)
+        return {};
+    if (errno != EOPNOTSUPP && errno != EISDIR)
+        return LastError();
+
+    const fs::path probe = folder / (DraftPrefix(target) + std::to_string(std::random_device()()));
+    if (const OpenFile named(probe, O_WRONLY | O_CREAT | O_EXCL, 0600); !named)
+        return errno == ENOENT ? FileError::FolderTakesNoFiles : LastError();
+    unlink(probe.c_str());
+    return {};
+}
+
+// A writer holds a lock on its draft until the rename, so a draft that can be locked is one whose writer has died.
+void RemoveStaleDrafts(const fs::path& target)
+{
+    const std::string prefix = DraftPrefix(target);
+    std::error_code error;
+    for (fs::directory_iterator entry(FolderOf(target), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        if (!name.starts_with(prefix) || name.size() == prefix.size() ||
+            !std::ranges::all_of(name.substr(prefix.size()), [](char each) { return each >= '0' && each <= '9'; }))
+            continue;
+        const OpenFile draft(entry->path(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        struct stat opened, named;
+        if (draft && flock(draft.descriptor, LOCK_EX | LOCK_NB) == 0 && fstat(draft.descriptor, &opened) == 0 &&
+            S_ISREG(opened.st_mode) && lstat(entry->path().c_str(), &named) == 0 && named.st_ino == opened.st_ino &&
+            named.st_dev == opened.st_dev)
+            unlink(entry->path().c_str());
+    }
+}
+
+// So that the rename itself outlasts a crash of the machine. Some file systems cannot sync a folder; the file is whole
+// either way.
+void SyncFolder(const fs::path& target)
+{
+    const OpenFile folder(FolderOf(target), O_RDONLY | O_DIRECTORY);
+    if (folder)
+        fsync(folder.descriptor);
 }
 
 std::error_code WriteBesideAndRename(const fs::path& target, std::string_view contents, std::optional<mode_t> mode)
 {
-    const fs::path draft = target.parent_path() / (".draft-" + std::to_string(std::random_device()()));
-    const OpenFile file(draft, O_WRONLY | O_CREAT | O_EXCL, mode.value_or(0666));
+    RemoveStaleDrafts(target);
+    fs::path draft;
+    std::optional<OpenFile> file;
+    for (int attempt = 0; attempt < 3 && !file; ++attempt) {
+        draft = target.parent_path() / (DraftPrefix(target) + std::to_string(std::random_device()()));
+        file.emplace(draft, O_WRONLY | O_CREAT | O_EXCL, mode.value_or(0666));
+        if (!*file)
+            return LastError();
+        // Another writer may have taken it for stale in the moment before the lock.
+        struct stat status;
+        if (flock(file->descriptor, LOCK_EX) == 0 && fstat(file->descriptor, &status) == 0 && status.st_nlink == 0)
+            file.reset();
+    }
     if (!file)
-        return LastError();
-    if (file.writeAll(contents) && (!mode || fchmod(file.descriptor, *mode) == 0) && fsync(file.descriptor) == 0 &&
-        rename(draft.c_str(), target.c_str()) == 0)
+        return std::make_error_code(std::errc::resource_unavailable_try_again);
+    if (file->writeAll(contents) && (!mode || fchmod(file->descriptor, *mode) == 0) && fsync(file->descriptor) == 0 &&
+        rename(draft.c_str(), target.c_str()) == 0) {
+        SyncFolder(target);
         return {};
+    }
 
     const std::error_code error = LastError();
     unlink(draft.c_str());
@@ -88,19 +220,45 @@ std::error_code WriteBesideAndRename(const fs::path& target, std::string_view co
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path, std::error_code* error)
+std::error_code make_error_code(FileError error)
 {
+    static const FileErrors kCategory;
+    return {static_cast<int>(error), kCategory};
+}
+
+std::optional<std::string> ReadFile(const std::string& path, std::error_code* error, size_t largest)
+{
+    const auto read = [&](std::string* contents) -> std::error_code {
+        // Looked at before opening too, since merely opening some devices does something.
+        struct stat status;
+        if (stat(path.c_str(), &status) == 0 && UnlessRegular(status))
+            return UnlessRegular(status);
+        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+        if (!file || fstat(file.descriptor, &status) != 0)
+            return LastError();
+        if (const std::error_code refusal = UnlessRegular(status))
+            return refusal;
+        if (static_cast<size_t>(status.st_size) > largest)
+            return FileError::TooLarge;
+        contents->reserve(static_cast<size_t>(status.st_size));
+        return file.readAll(contents, largest);
+    };
+
     std::string contents;
-    const OpenFile file(path, O_RDONLY);
-    if (file && file.readAll(&contents))
+    const std::error_code failure = read(&contents);
+    if (!failure)
         return contents;
     if (error)
-        *error = LastError();
+        *error = failure;
     return std::nullopt;
 }
 
-std::error_code ReplaceFile(const std::string& path, std::string_view contents, FileAccess access)
+std::error_code ReplaceFile(const std::string& given, std::string_view contents, FileAccess access)
 {
+    fs::path path;
+    if (const std::error_code refused = FollowLinks(given, &path))
+        return refused;
+
     struct stat earlier;
     const bool exists = stat(path.c_str(), &earlier) == 0;
     if (!exists && errno != ENOENT)
@@ -115,7 +273,25 @@ std::error_code ReplaceFile(const std::string& path, std::string_view contents, 
         mode = S_IRUSR | S_IWUSR;
     else if (exists)
         mode = earlier.st_mode & ACCESSPERMS;
-    return WriteBesideAndRename(FollowLinks(path), contents, mode);
+    return WriteBesideAndRename(path, contents, mode);
+}
+
+std::error_code CheckReplaceable(const std::string& given)
+{
+    fs::path path;
+    if (const std::error_code refused = FollowLinks(given, &path))
+        return refused;
+
+    struct stat existing;
+    if (stat(path.c_str(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode))
+            return std::make_error_code(std::errc::is_a_directory);
+        if (!S_ISREG(existing.st_mode))
+            return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? std::error_code() : LastError();
+    } else if (errno != ENOENT) {
+        return LastError();
+    }
+    return CheckFolderTakesFiles(path);
 }
 
 std::error_code CreateFolder(const std::string& path)

@@ -7,8 +7,27 @@
 #include <system_error>
 #include <vector>
 
-// Nothing, with the reason in `error`, when the file cannot be read to its end.
-std::optional<std::string> ReadFile(const std::string& path, std::error_code* error = nullptr);
+// Why a file is not read or written, besides what the system says.
+enum class FileError {
+    NotRegular = 1,  // a folder, pipe, socket or device
+    TooLarge,
+    // Another user's link in a folder that is sticky and open to all, such as /tmp. Whoever planted it could aim it at
+    // any of our files, so it is not followed, unless the folder is that user's own.
+    OthersLink,
+    // The folder is there, but no file can be made in it (as in /proc), so nothing in it can be replaced.
+    FolderTakesNoFiles,
+};
+std::error_code make_error_code(FileError error);
+template <>
+struct std::is_error_code_enum<FileError> : std::true_type {};
+
+// No settings file, printer description or ticket comes near this.
+constexpr size_t kLargestUsualFile = size_t{64} << 20;
+
+// Nothing, with the reason in `error`, when the file cannot be read to its end. Only a regular file of at most
+// `largest` bytes is read, and opening it never waits, for a pipe's writer or a device.
+std::optional<std::string> ReadFile(const std::string& path, std::error_code* error = nullptr,
+                                    size_t largest = kLargestUsualFile);
 
 enum class FileAccess {
     Usual,      // as the file had it; for a new file, as the umask says
@@ -16,9 +35,14 @@ enum class FileAccess {
 };
 
 // Writes beside the target, syncs and renames, so that a failure or a kill leaves the earlier file whole. A symbolic
-// link is followed; a device or a pipe is written directly.
+// link is followed as the kernel follows one in a protected folder (see FileError::OthersLink); a device or a pipe is
+// written directly.
 [[nodiscard]] std::error_code ReplaceFile(const std::string& path, std::string_view contents,
                                           FileAccess access = FileAccess::Usual);
+
+// Whether ReplaceFile could write there now, found out without making or changing the file: its links, its folder and
+// what already stands there.
+[[nodiscard]] std::error_code CheckReplaceable(const std::string& path);
 
 // With its parents; succeeds when it exists already.
 [[nodiscard]] std::error_code CreateFolder(const std::string& path);

@@ -122,6 +122,11 @@ std::optional<std::string> getInstallableOptionValue(std::string_view option)
     return found == gLoaded->choices.end() ? std::nullopt : std::optional(found->second);
 }
 
+bool HasStackerBeforeFinisher()
+{
+    return getInstallableOptionValue(kFinisherOption) == "HCSR5Finisher";
+}
+
 bool getInstalledFeature(std::string_view feature)
 {
     return FindInstalledRow(feature);

@@ -32,6 +32,9 @@ void UnloadInstallableOptions();
 // The keyword of the option's marked choice.
 std::optional<std::string> getInstallableOptionValue(std::string_view option);
 
+// A high capacity stacker stands between the printer and the finisher, so that the finisher's trays come second.
+bool HasStackerBeforeFinisher();
+
 bool getInstalledFeature(std::string_view feature);
 std::optional<SInt32> getInstallableOptionTicketValue(std::string_view feature);
 std::optional<std::string> CopyLocalizedStringForInstalledFeatureFromPlugin(std::string_view feature,

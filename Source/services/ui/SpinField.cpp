@@ -1,6 +1,7 @@
 #include "services/ui/SpinField.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/foundation/CFCharacterSet.h"
 #include "platform/foundation/Locale.h"
@@ -50,6 +51,25 @@ OSStatus RefuseKey()
     return noErr;
 }
 
+// Digits typed beyond the field's decimals are dropped, so that what is typed is cut toward zero and never rounded.
+// Cutting the text, not the number, keeps 0.53 from becoming 0.52 by way of the binary fraction.
+std::string WithoutExtraDecimals(std::string text, SInt32 decimals)
+{
+    const std::string separator = LocaleDecimalSeparator();
+    const auto isDigit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    const size_t point = text.find(separator);
+    if (point == std::string::npos)
+        return text;
+
+    size_t kept = point + separator.size();
+    for (SInt32 decimal = 0; decimal < decimals && isDigit(kept); ++decimal)
+        ++kept;
+    size_t end = kept;
+    while (isDigit(end))
+        ++end;
+    return text.erase(kept, end - kept);
+}
+
 }  // namespace
 
 OSStatus CreateSpinControl(ControlRef arrows)
@@ -83,8 +103,9 @@ bool SpinControlIsInputValid(ControlRef arrows)
 void SpinControlValidate(ControlRef field)
 {
     ControlRef arrows = SpinControlGetRelatedArrows(field);
-    const double typed = LocaleParseNumber(GetControlText(field)).value_or(0);
-    TakeValue(arrows, RoundToInteger(typed * std::pow(10.0, DecimalsOf(arrows))));
+    const SInt32 decimals = DecimalsOf(arrows);
+    const double typed = LocaleParseNumber(WithoutExtraDecimals(GetControlText(field), decimals)).value_or(0);
+    TakeValue(arrows, RoundToInteger(typed * std::pow(10.0, decimals)));
 }
 
 bool SpinControlValidateInput(std::string_view typed)
@@ -143,6 +164,7 @@ SpinField::SpinField(ControlRef arrows, Typing typing) : littleArrows(arrows)
     } else {
         SetControlAction(arrows, SpinControlArrowsActionProc);
         InstallEventHandler(field(), {kEventTextInputUnicodeForKeyEvent}, SpinControlTextInputEventHandler);
+        InstallEventHandler(field(), {kEventControlSetFocusPart}, SpinControlEventHandler);
     }
     SetControlAction(Partner(arrows, kSpinOtherProperty), SpinSliderActionProc);
     setRange(RangeOf(arrows));

@@ -23,7 +23,7 @@ OSStatus CreateSpinControl(ControlRef arrows);
 OSStatus SetSpinControlValue(ControlRef arrows, SInt32 value);
 // Whether the value typed or set last lay within the range.
 bool SpinControlIsInputValid(ControlRef arrows);
-// Reads the field's text into the arrows.
+// Reads the field's text into the arrows, cut toward zero to their decimals.
 void SpinControlValidate(ControlRef field);
 bool SpinControlValidateInput(std::string_view typed);
 ControlRef SpinControlGetRelatedArrows(ControlRef field);
@@ -36,9 +36,11 @@ OSStatus SpinControlTextInputEventHandler(const Event& event);
 // How a dialog uses a spin field. It only refers to the controls, which keep the handlers.
 class SpinField {
 public:
+    // Either way, what is typed is cut toward zero to the decimals, and the text is rewritten from the value when
+    // the focus leaves.
     enum class Typing {
-        Tidied,  // Return is refused, and the text is rewritten from the value when the focus leaves
-        Kept,    // Return goes on to OK, and the text stays as it was typed
+        Tidied,  // Return is refused
+        Kept,    // Return goes on to OK, and until the focus leaves the text stays as it was typed
     };
 
     SpinField() = default;

@@ -1,6 +1,15 @@
 #include "specialpages/model/SpecialPage.h"
 
+#include "jobticket/JobTicketKeys.h"
+
 using namespace SpecialPageKey;
+
+namespace {
+
+constexpr const char* kPageColorKeys[] = {PageColorKey::kOutputColor, PageColorKey::kAntialiasing,
+                                          PageColorKey::kHighlightColorOptions, PageColorKey::kFullColorOptions};
+
+}  // namespace
 
 SpecialPage::SpecialPage(DictionaryView dictionary)
     : firstPage(dictionary.integer(kStartPage).value_or(0)), paper(dictionary.dictionary(kStock))
@@ -43,6 +52,8 @@ ExceptionPage::ExceptionPage(DictionaryView dictionary)
       darkness(dictionary.integer(kLightenDarken).value_or(kUnset))
 {
     ImageShiftSetOptionsFromTicket(&shift, dictionary.dictionary(kImageShiftOptionsPageKey));
+    for (const char* key : kPageColorKeys)
+        color.set(key, dictionary.value(key));
 }
 
 Dictionary ExceptionPage::asTicket() const
@@ -57,5 +68,7 @@ Dictionary ExceptionPage::asTicket() const
         if (value != kUnset)
             dictionary.set(key, value);
     }
+    for (const char* key : kPageColorKeys)
+        dictionary.set(key, color.value(key));
     return dictionary;
 }

@@ -102,7 +102,8 @@ private:
     SInt32 sides = kUnset;
     _IS_Options shift;
 
-    // No dialog sets these two; they come from an imported job ticket.
+    // No dialog sets these; they come from an imported job ticket. The colour settings are kept as they came.
     SInt32 halftoneScreen = kUnset;
     SInt32 darkness = kUnset;
+    Dictionary color;
 };

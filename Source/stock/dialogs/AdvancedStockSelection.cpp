@@ -85,9 +85,8 @@ private:
 
     void showCoatingType()
     {
-        const bool isCoated = ValueOr(stock.sidesCoated(), kUncoated) != kUncoated;
-        dialog.setValue(kCoatingTypePopup, isCoated ? TicketToUI(CoatingTypeMap, stock.coatingType()) : 0);
-        dialog.setEnabled({kCoatingTypePopup}, isCoated);
+        dialog.setValue(kCoatingTypePopup, stock.hasCoating() ? TicketToUI(CoatingTypeMap, stock.coatingType()) : 0);
+        dialog.setEnabled({kCoatingTypePopup}, stock.hasCoating());
     }
 
     void SyncToUI()

@@ -1,13 +1,20 @@
 #include "driver/inspection/Flaws.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTreeView>
 
 #include <algorithm>
+#include <map>
 
 #include "driver/Words.h"
+#include "driver/actions/Input.h"
 #include "driver/inspection/Screen.h"
 #include "platform/toolbox/Application.h"
 #include "platform/toolbox/Windows.h"
@@ -101,18 +108,25 @@ bool TextFits(ControlRef control)
     }
 }
 
-// The arrows of a spin field are the mouse's way to what its field does, and a radio button is reached through its
-// group.
+bool IsOnlyToBeRead(const QWidget* widget)
+{
+    const auto* text = qobject_cast<const QPlainTextEdit*>(widget);
+    const auto* line = qobject_cast<const QLineEdit*>(widget);
+    return (text && text->isReadOnly()) || (line && line->isReadOnly());
+}
+
+// The arrows of a spin field are the mouse's way to what its field does, a radio button is reached through its group,
+// and a text that is only to be read gives the keys nothing to do.
 bool IsOutOfKeyboardReach(ControlRef control)
 {
     using enum ControlKind;
     constexpr ControlKind kExempt[] = {UserPane,      GroupBox,   Separator,    StaticText, ImageView,
                                        ChasingArrows, CustomView, LittleArrows, RadioGroup};
-    if (!TakesInput(control) || std::ranges::count(kExempt, *GetControlKind(control)) > 0)
+    const QWidget* widget = GetControlWidget(control);
+    if (!TakesInput(control) || std::ranges::count(kExempt, *GetControlKind(control)) > 0 || IsOnlyToBeRead(widget))
         return false;
 
-    const auto takesTab = [](const QWidget* widget) { return (widget->focusPolicy() & Qt::TabFocus) != 0; };
-    const QWidget* widget = GetControlWidget(control);
+    const auto takesTab = [](const QWidget* each) { return (each->focusPolicy() & Qt::TabFocus) != 0; };
     const QWidget* scope = GetControlKind(control) == RadioButton ? widget->parentWidget() : widget;
     return !takesTab(widget) && std::ranges::none_of(scope->findChildren<QWidget*>(), takesTab);
 }
@@ -138,6 +152,47 @@ void FindFlawsOfPlace(ControlRef control, std::vector<std::string>& flaws)
     }
 }
 
+bool IsTabStop(ControlRef control)
+{
+    return TakesInput(control) && (GetControlWidget(control)->focusPolicy() & Qt::TabFocus);
+}
+
+// Goes once round the Tab order, as a person would, and compares each stop as it looks with the focus and without.
+void FindUnseenFocus(WindowRef window, std::vector<std::string>& flaws)
+{
+    // Only the active window draws its focus. Offscreen, a window is not always given back its activation when a menu
+    // closes over it.
+    QWidget& widget = *GetWindowWidget(window);
+    widget.activateWindow();
+    for (const QDeadlineTimer deadline(1000); !widget.isActiveWindow() && !deadline.hasExpired();)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    std::vector<ControlRef> stops = ControlsOf(window);
+    std::erase_if(stops, [](ControlRef each) { return !IsTabStop(each); });
+    const auto look = [](ControlRef control) { return GetControlWidget(control)->grab().toImage(); };
+
+    ControlRef const first = GetKeyboardFocus(window);
+    std::map<ControlRef, std::pair<QImage, QImage>> looks;  // with the focus, and without
+    for (size_t press = 0; press <= stops.size(); ++press) {
+        ControlRef const left = GetKeyboardFocus(window);
+        PressKey(Qt::Key_Tab);
+        ControlRef const focused = GetKeyboardFocus(window);
+        if (left && left != focused && IsValidControlHandle(left))
+            looks[left].second = look(left);
+        if (!focused || !looks[focused].first.isNull())
+            break;
+        looks[focused].first = look(focused);
+    }
+    if (first != GetKeyboardFocus(window))
+        first ? SetKeyboardFocus(first) : ClearKeyboardFocus(window);
+
+    for (ControlRef stop : stops) {
+        const auto found = looks.find(stop);
+        if (found != looks.end() && !found->second.second.isNull() && found->second.first == found->second.second)
+            flaws.push_back(NameOf(stop) + " shows no focus");
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> FindFlaws(WindowRef window)
@@ -157,5 +212,6 @@ std::vector<std::string> FindFlaws(WindowRef window)
             flaws.push_back(NameOf(control) + " is out of the keyboard's reach");
         FindFlawsOfPlace(control, flaws);
     }
+    FindUnseenFocus(window, flaws);
     return flaws;
 }

@@ -42,3 +42,32 @@ TEST(Export, SaysWhichFileFailedAndWhy)
     )");
     EXPECT_EQ(job.home.read("taken"), "as it was");
 }
+
+TEST(Export, GivesAStockWithoutASizeThePaperOfThePage)
+{
+    const struct {
+        std::vector<std::string> page;
+        const char* size;
+    } cases[] = {
+        {{"--paper", "iso-a4"}, "21000 29700"},
+        {{"--paper", "iso-a4", "--landscape"}, "29700 21000"},
+        {{"--paper", "na-legal"}, "21600 35600"},
+    };
+    for (const auto& c : cases) {
+        Scenario job;
+        job.withOptions(c.page).withTicket(
+            Dict({{".SpecialPages.InsertList", List({Dict({{"StartPage", 2}})})}}).get());
+        job.run("pane features \n choose Qshl:16 Advanced \n click QPDE:652 \n file job.xml");
+        const std::string document = job.home.read("job.xml");
+        EXPECT_EQ(ValuesIn(document, "media-size"), c.size) << c.page.back();
+        EXPECT_EQ(ValuesIn(document, "insert-sheet"), "2 1 " + std::string(c.size)) << c.page.back();
+
+        // The page comes back as the size of the paper, also in a Letter job.
+        Scenario later;
+        later.withOptions({"--paper", "na-letter"}).home.write("job.xml", document);
+        later.run(
+            "pane features \n choose Qshl:16 Advanced \n click QPDE:651 \n file job.xml \n click QPDE:652 \n"
+            "file again.xml");
+        EXPECT_EQ(later.home.read("again.xml"), document) << c.page.back();
+    }
+}

@@ -8,17 +8,19 @@ namespace {
 
 const std::string kShowAdvanced = "pane features \n choose Qshl:16 Advanced \n";
 
-// Through the real panels. `expectations` are steps for the dialog that has imported the file.
-std::string ExpectRoundTrip(const Entries& settings, const std::string& expectations = "")
+// Through the real panels, each dialog on a home of its own. `expectations` are steps for the dialog that has imported
+// the file.
+std::string ExpectRoundTrip(const Entries& settings, const std::string& expectations = "",
+                            const PPDVariant& printer = PPDVariant())
 {
     Scenario original;
-    original.withTicket(Dict(settings).get()).run(kShowAdvanced + "click QPDE:652 \n file job.xml");
+    original.withPPD(printer).withTicket(Dict(settings).get()).run(kShowAdvanced + "click QPDE:652 \n file job.xml");
     const std::string document = original.home.read("job.xml");
     EXPECT_TRUE(IsWellFormed(document));
 
     Scenario empty;
     empty.home.write("job.xml", document);
-    empty.withOptions({"--job-name", "Another document"});
+    empty.withPPD(printer).withOptions({"--job-name", "Another document"});
     empty.run(kShowAdvanced + "click QPDE:651 \n file job.xml \n click QPDE:652 \n file again.xml \n" + expectations +
               "\n choose Qshl:16 @1 \n choose Qshl:16 Advanced \n click QPDE:652 \n file later.xml");
     EXPECT_EQ(empty.home.read("again.xml"), document);
@@ -56,7 +58,152 @@ Dictionary Shift(bool inches, SInt32 x1, SInt32 y2)
     return Dict({{"Option", 1}, {"Inches", SInt32{inches}}, {"X1", x1}, {"Y2", y2}});
 }
 
+// One setting for a row of the import's feature table, on the sample printer with a finisher of its choices.
+struct RowCase {
+    const char* name;  // the row's feature, and what sets this case apart
+    Entries settings;
+    const char* written;  // a text that the file holds for it
+    const char* finisher = "HCSR5Finisher";
+};
+
+const Value kException = List({Dict({{"StartPage", 2}, {"EndPage", 3}, {"SidesImaged", 2}, {"HalftoneScreen", 17}})});
+
+// Every row but two: the import reads custom finishing without its name, and finishing None not at all.
+// clang-format off
+const RowCase kRowCases[] = {
+    {"OutputColor", {{".FinishingOutputColor", 1}}, "monochrome-grayscale"},
+    {"Duplex", {{".FinishingDuplex", 2}}, "two-sided-long-edge"},
+    {"OutputDestination_Std_Auto", {{".FinishingOutputDestination", 1}}, ">automatic<", "StdFinisher"},
+    {"OutputDestination_Std_Stacker", {{".FinishingOutputDestination", 4}}, ">stacker<", "StdFinisher"},
+    {"OutputDestination_R5_Top", {{".FinishingOutputDestination", 18}}, ">top<", "R5Finisher"},
+    {"OutputDestination_R5_Stacker", {{".FinishingOutputDestination", 4}}, ">stacker<", "R5Finisher"},
+    {"OutputDestination_HCSR5_Auto", {{".FinishingOutputDestination", 1}}, ">automatic<"},
+    {"OutputDestination_HCSR5_Top", {{".FinishingOutputDestination", 18}}, ">tray-1<"},
+    {"OutputDestination_HCSR5_Stacker", {{".FinishingOutputDestination", 4}}, ">stacker-2<"},
+    {"OutputDestination_HCSR5_StackerTop", {{".FinishingOutputDestination", 16}}, ">top<"},
+    {"OutputDestination_HCSR5_StackerTray", {{".FinishingOutputDestination", 17}}, ">stacker<"},
+    {"StockSize", {{".JobLevelStock", Dict({{"Size", 75}, {"Width", 25000}, {"Length", 30000}})}}, ">25000<"},
+    {"StockType_Bond", {{".JobLevelStock", Dict({{"Type", 13}})}}, ">bond<"},
+    {"StockType_Letterhead", {{".JobLevelStock", Dict({{"Type", 14}})}}, ">letter-head<"},
+    {"StockType_Other", {{".JobLevelStock", Dict({{"Type", 22}})}}, ">other<"},
+    {"StockWeight", {{".JobLevelStock", Dict({{"Weight", 90}})}}, ">90<"},
+    {"StockColor", {{".JobLevelStock", Dict({{"Color", 10}, {"CustomColor", "Teal"}})}}, ">Teal<"},
+    {"StockDescription", {{".JobLevelStock", Dict({{"Description", "Linen"}})}}, ">Linen<"},
+    {"StockGrain", {{".JobLevelStock", Dict({{"kGrain", 2}})}}, ">x-grain<"},
+    {"StockFinish", {{".JobLevelStock", Dict({{"Finish", 4}})}}, ">semi-coarse<"},
+    {"StockCoating", {{".JobLevelStock", Dict({{"SidesCoated", 3}, {"kCoatingType", 4}})}}, ">satin<"},
+    {"StockPunch", {{".JobLevelStock", Dict({{"Punched", 2}})}}, "media-hole-count"},
+    {"SaveJob", {{".JobType", Dict({{"JobType", 3}})}}, ">save-only<"},
+    {"SaveJob_AndPrint", {{".JobType", Dict({{"JobType", 3}, {"SaveDisposition", 2}})}}, ">print-save<"},
+    {"SaveJobFormat", {{".JobType", Dict({{"JobType", 3}, {"MediaType", 2}})}}, "multi-page-tiff"},
+    {"SaveJobLocation", {{".JobType", Dict({{"JobType", 3}, {"SavedJobLocation", "file:///jobs/"}})}}, "file:///jobs/"},
+    {"SaveJobName", {{".JobType", Dict({{"JobType", 3}, {"UseJobName", false}, {"SavedJobName", "Keep"}})}}, ">Keep<"},
+    {"HoldJob", {{".JobType", Dict({{"JobType", 2}})}}, ">indefinite<"},
+    {"FinishingStaple", {{".FinishingOptions", 4}, {".FinishingStaple1Value", 7}}, ">22<"},
+    {"FinishingFold", {{".FinishingOptions", 40}, {".FinishingFoldValue", 46}}, ">1005<"},
+    {"FinishingPunchLocation", {{".FinishingOptions", 30}, {".FinishingHolePunchValue", 35}}, ">95<"},
+    {"FinishingPunchCount", {{".FinishingOptions", 30}, {".FinishingHolePunchValue", 32},
+                             {".FinishingHolePunchOptions", 5}}, ">92<"},
+    {"FinishingBind", {{".FinishingOptions", 14}, {".FinishingBindValue", 16}}, ">52<"},
+    {"FinishingSBM", {{".FinishingOptions", 3}}, ">13<"},
+    {"SlipSheets", {{".FinishingSlipSheet", 2}}, ">slip-sheets<"},
+    {"Offset", {{".FinishingOffset", 3}}, ">offset-set<"},
+    {"PagesPerSubset", {{".FinishingOffset", 4}, {".FinishingOffsetEnableSubset", 1},
+                        {".FinishingOffsetPagesPerSubset", 12}}, ">12<"},
+    {"Resolution", {{".Resolution", 4}}, ">1200<"},
+    {"HalftoneScreen", {{".Resolution", 4}, {".HalftoneScreen", 51}}, ">150-lpi<"},
+    {"LightenDarken", {{".LightenDarken", -3}}, ">-3<"},
+    {"TonerSaver_On", {{".TonerSaver", true}}, ">standard<"},
+    {"TonerSaver_Off", {{".TonerSaver", false}}, ">none<"},
+    {"Antialiasing", {{".Antialiasing", 1}}, "anti-aliasing syntax=\"keyword\">none<"},
+    {"Rotation", {{".AdvancedRotateImage180", 1}}, ">rotate-0<"},
+    {"ImageShift", {{".ImageShiftOptionsJob", Shift(false, 125, -3300)}}, ">-33000<"},
+    {"TessimEmulation", {{".TessimEmulation", 3}}, ">tessimB8-adjustable<"},
+    {"OutputOrder", {{".OutputOrder", 3}}, ">reverse-order-face-up<"},
+    {"OPISubstitution", {{".OPISubsitution", 3}}, ">do-not-insert<"},
+    {"OPIPrescan", {{".OPIPrescan", 4}}, ">pre-scan-and-gather<"},
+    {"JobName", {{".JobNotesUseJobName", false}, {".JobNotesJobName", "Q&A"}, {".JobNotesSenderName", "Ann"}},
+     ">Q&amp;A<"},
+    {"SenderName", {{".JobNotesSenderUseLoginName", false}, {".JobNotesSenderName", "Zoë"}}, ">Zoë<"},
+    {"RecipientName", {{".JobNotesRecipientUseLoginName", false}, {".JobNotesRecipient", "Bo"}}, ">Bo<"},
+    {"BannerMessage", {{".JobNotesSheetMessage", "Banner"}}, ">Banner<"},
+    {"JobStartMessage", {{".JobNotesMessage", "One\nTwo"}}, "One\nTwo"},
+    {"AdditionalNotes", {{".JobNotesAdditionalInfo", "Room 4"}}, ">Room 4<"},
+    {"HighlightPrintingColor", {{".HighlightColorOptionsJob", Dict({{"HiglightPrintingColor", 7}})}}, ">cardinal<"},
+    {"HighlightMappingColor", {{".HighlightColorOptionsJob", Dict({{"HighlightMappingColor", 9}})}}, ">black<"},
+    {"HighlightMappingAlgorithm", {{".HighlightColorOptionsJob", Dict({{"HighlightMappingAlgorithm", 4}})}},
+     ">color-to-highlight<"},
+    {"HighlightMismatchAction", {{".HighlightColorOptionsJob", Dict({{"HighlightMismatchAction", 3}})}}, ">hold<"},
+    {"ColorTRC", {{".FullColorOptions", Dict({{"FCTRC", "Soft & warm"}})}}, ">Soft &amp; warm<"},
+    {"ColorOutputGraphicRendering", {{".FullColorOptions", Dict({{"GraphicRendering", 5}})}}, ">pure-text<"},
+    {"ColorOutputImageRendering", {{".FullColorOptions", Dict({{"ImageRendering", 2}})}}, ">relative-colorimetric<"},
+    {"ColorOutputTextRendering", {{".FullColorOptions", Dict({{"TextRendering", 6}})}}, ">automatic<"},
+    {"ColorOutputProfile", {{".FullColorOptions", Dict({{"DestinationProfile", 1}})}}, ">system-specified<"},
+    {"ColorOutputProfile_Named", {{".FullColorOptions", Dict({{"DestinationProfile", "Press"}})}}, ">Press<"},
+    {"ColorLightness", {{".FullColorOptions", Dict({{"FCLightness", -20}})}}, ">-20<"},
+    {"ColorSaturation", {{".FullColorOptions", Dict({{"FCSaturation", 15}})}}, ">15<"},
+    {"ColorContrast", {{".FullColorOptions", Dict({{"FCContrast", 100}})}}, ">100<"},
+    {"ColorCastCyanRed", {{".FullColorOptions", Dict({{"FCColorCast", Dict({{"FCCyanRed", -7}})}})}}, ">-7<"},
+    {"ColorCastMagentaGreen", {{".FullColorOptions", Dict({{"FCColorCast", Dict({{"FCMagentaGreen", 8}})}})}},
+     ">8<"},
+    {"ColorCastYellowBlue", {{".FullColorOptions", Dict({{"FCColorCast", Dict({{"FCYellowBlue", -100}})}})}},
+     ">-100<"},
+    {"ColorRGBSourceProfileImages", {{".FullColorOptions", Dict({{"RGBImagesProfile", 6}})}}, ">Adobe RGB<"},
+    {"ColorRGBSourceProfileTextAndGraphics", {{".FullColorOptions", Dict({{"RGBTextAndGraphicsProfile", 3}})}},
+     ">Smpte-240m<"},
+    {"ColorCMYKSourceProfileImages", {{".FullColorOptions", Dict({{"CMYKImagesProfile", 8}})}}, "(Type1:Art)"},
+    {"ColorCMYKSourceProfileTextAndGraphics", {{".FullColorOptions", Dict({{"CMYKTextAndGraphicsProfile", 2}})}},
+     ">swop<"},
+    {"ColorGraySourceProfileImages", {{".FullColorOptions", Dict({{"GrayImagesProfile", "Dot gain 20%"}})}},
+     ">Dot gain 20%<"},
+    {"ColorGraySourceProfileTextAndGraphics", {{".FullColorOptions", Dict({{"GrayTextAndGraphicsProfile", "G"}})}},
+     ">G<"},
+    {"ColorTrapping", {{".FullColorOptions", Dict({{"FCTrapping", 2}})}}, ">off<"},
+    {"ColorTrappingLength", {{".FullColorOptions", Dict({{"FCTrapping", 1}, {"FCTrappingFastDirection", 3}})}},
+     ">3<"},
+    {"ColorTrappingWidth", {{".FullColorOptions", Dict({{"FCTrapping", 1}, {"FCTrappingSlowDirection", 4}})}},
+     ">4<"},
+    {"ColorBlackOverprint", {{".FullColorOptions", Dict({{"FCBlackOverprint", 2}})}}, ">black-overprint-off<"},
+    {"PageExceptions", {{".SpecialPages.ExceptionList", kException}}, "page-overrides"},
+    {"PageExceptions_Color", {{".SpecialPages.ExceptionList", List({Dict({{"StartPage", 5}, {"EndPage", 5},
+        {"OutputColor", 1}, {"Antialiasing", 2}, {"FullColorOptionsPage", Dict({{"FCLightness", 5}})}})})}},
+     "adjust-lightness"},
+    {"PageInserts", {{".SpecialPages.InsertList", List({Dict({{"StartPage", 4}, {"Quantity", 2}})})}},
+     "insert-after-page-number syntax=\"integer\">4<"},
+    {"FormCreateName", {{".JobType", Dict({{"JobType", 9}})},
+                        {".BackgroundFormsOptions", Dict({{"UseDocumentName", 0}, {"NewFormString", "Frame"}})}},
+     ">Frame<"},
+    {"FormMergeName", {{".BackgroundFormsOptions", Dict({{"UseExistingForm", 2}, {"MergeWithString", "Logo"}})}},
+     ">Logo<"},
+    {"FormMergeCycle", {{".BackgroundFormsOptions", Dict({{"UseExistingForm", 2}, {"MergeWithString", "Logo"},
+                                                          {"CyclePages", 3}})}}, "form-cycle-start syntax=\"integer\">3<"},
+    {"FormMergeShiftX", {{".BackgroundFormsOptions", Dict({{"UseExistingForm", 2}, {"MergeWithString", "Logo"},
+                                                           {"Inches", 0}, {"X1", -25}})}}, ">-2500<"},
+    {"FormMergeShiftY", {{".BackgroundFormsOptions", Dict({{"UseExistingForm", 2}, {"MergeWithString", "Logo"},
+                                                           {"Inches", 1}, {"Y1", 50}})}}, ">12700<"},
+    {"CoverFront", {{".SpecialPages.FrontCover", Dict({{"SidesImaged", 3}})}}, ">print-back<"},
+    {"CoverBack", {{".SpecialPages.BackCover", Dict({{"SidesImaged", 4}})}}, ">print-both<"},
+};
+// clang-format on
+
+void PrintTo(const RowCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class RoundTripOfARow : public testing::TestWithParam<RowCase> {};
+
 }  // namespace
+
+TEST_P(RoundTripOfARow, GivesTheSameFile)
+{
+    const RowCase& row = GetParam();
+    const std::string document = ExpectRoundTrip(row.settings, "", PPDVariant().withDefault("Option1", row.finisher));
+    EXPECT_THAT(document, testing::HasSubstr(row.written));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRowThatTheExportWrites, RoundTripOfARow, testing::ValuesIn(kRowCases),
+                         [](const testing::TestParamInfo<RowCase>& each) { return std::string(each.param.name); });
 
 TEST(RoundTrip, OfAnUntouchedJob)
 {
@@ -179,9 +326,9 @@ TEST_F(ImportTest, CarriesEveryValueOfTheMenus)
         {".FinishingOptions", {3, 49, 50, 51, 52}, combined},
         {".FinishingOffset", {2, 3, 4, 5}},
         {".FinishingDuplex", {1, 2, 3}},
-        {".FinishingOutputDestination", {1, 6, 16}},
+        {".FinishingOutputDestination", {1, 4, 6, 16, 17, 18, 20}},
         {".Resolution", {2, 4}},
-        {".HalftoneScreen", {16, 17, 30, 31}},
+        {".HalftoneScreen", {16, 17, 30, 31, 51}},
         {".OutputOrder", {2, 3, 4, 5}},
         {".AdvancedRotateImage180", {1, 2}},
     };
@@ -199,6 +346,60 @@ TEST_F(ImportTest, CarriesEveryValueOfTheMenus)
     }
 }
 
+// Settings that no panel here offers, but a ticket may hold.
+TEST_F(ImportTest, CarriesEveryValueThatTheExportWritesForATicketsOwnSettings)
+{
+    const struct {
+        const char* path;  // "A/B": B inside the dictionary A
+        std::vector<SInt32> values;
+        const char* tag;
+    } cases[] = {
+        {".FinishingOutputColor", {1, 2}, "color-effects-type"},
+        {".LightenDarken", {-5, 0, 5}, "adjust-bw-darkness-value"},
+        {".Antialiasing", {1, 2}, "anti-aliasing"},
+        {".TessimEmulation", {2, 3}, "adjust-bw-darkness-mode"},
+        {".OPISubsitution", {2, 3}, "opi-image-insertion"},
+        {".OPIPrescan", {2, 3, 4}, "opi-image-pre-scan"},
+        {".JobType/JobType", {2}, "job-hold-until"},
+        {".HighlightColorOptionsJob/HiglightPrintingColor",
+         {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14},
+         "highlight-colorant"},
+        {".HighlightColorOptionsJob/HighlightMappingColor",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+         "highlight-map-color"},
+        {".HighlightColorOptionsJob/HighlightMappingAlgorithm", {1, 2, 3, 4, 5}, "highlight-map"},
+        {".HighlightColorOptionsJob/HighlightMismatchAction", {1, 2, 3}, "highlight-colorant-mismatch"},
+        {".FullColorOptions/GraphicRendering", {1, 2, 3, 4, 5, 6}, "rendering-intent-graphics"},
+        {".FullColorOptions/ImageRendering", {1, 2, 3, 4, 5, 6}, "rendering-intent-images"},
+        {".FullColorOptions/TextRendering", {1, 2, 3, 4, 5, 6}, "rendering-intent-text"},
+        {".FullColorOptions/RGBImagesProfile", {1, 2, 3, 4, 6}, "undefined-source-rgb-images"},
+        {".FullColorOptions/RGBTextAndGraphicsProfile", {1, 2, 3, 4, 6}, "undefined-source-rgb-text"},
+        {".FullColorOptions/CMYKImagesProfile",
+         {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+         "undefined-source-cmyk-images"},
+        {".FullColorOptions/CMYKTextAndGraphicsProfile",
+         {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+         "undefined-source-cmyk-text"},
+        {".FullColorOptions/FCTrapping", {1, 2}, "trapping"},
+        {".FullColorOptions/FCBlackOverprint", {1, 2}, "black-overprint"},
+        {".FullColorOptions/FCLightness", {-100, 100}, "adjust-lightness"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = c.path;
+        const size_t slash = path.find('/');
+        for (const SInt32 value : c.values) {
+            const Dictionary original = slash == path.npos
+                                            ? Dict({{path, value}})
+                                            : Dict({{path.substr(0, slash), Dict({{path.substr(slash + 1), value}})}});
+            const std::string document = Exported(original);
+            const Dictionary imported = Imported(document);
+            EXPECT_NE(ValuesIn(document, c.tag), "absent") << c.path << ' ' << value;
+            EXPECT_EQ(ValuesIn(Exported(imported), c.tag), ValuesIn(document, c.tag)) << c.path << ' ' << value;
+            EXPECT_EQ(Setting(imported, c.path), std::to_string(value)) << c.path << ' ' << value;
+        }
+    }
+}
+
 TEST(Import, MergesSeveralFilesAndSkipsTheUnreadable)
 {
     Scenario job;
@@ -206,11 +407,19 @@ TEST(Import, MergesSeveralFilesAndSkipsTheUnreadable)
                    JobTicket(At("page-rotation", "keyword", "rotate-180") + At("job-recipient-name", "name", "Ann") +
                              At("job-account-id", "name", "secret")));
     job.home.write("broken.xml", "<zumt>");
+    job.home.write("list.plist", "<plist/>");
     job.home.write("second.xml", JobTicket(At("page-rotation", "keyword", "rotate-0")));
     job.withTicket(Dict({{".FinishingDuplex", 2}, {"com.orvel.Act.zumt.UID", "secret"}}).get()).run(kShowAdvanced + R"(
         click QPDE:640
         click QPDE:651
-        file first.xml broken.xml second.xml
+        file first.xml broken.xml list.plist second.xml missing.xml
+        expect window kind alert
+        expect window text contains 'Some files were skipped; the others were imported.'
+        expect window text contains '“broken.xml”: it is not an XML file.'
+        expect window text contains '“list.plist”: it is not an Orvel job ticket.'
+        expect window text contains '“missing.xml”: it cannot be read.'
+        check
+        ok
         expect window kind print
         expect QPDE:604 text Off
         expect QPDE:640 value 0
@@ -221,4 +430,21 @@ TEST(Import, MergesSeveralFilesAndSkipsTheUnreadable)
     EXPECT_THAT(job.err(), testing::HasSubstr("skipped broken.xml: "));
     EXPECT_THAT(job.err(), testing::HasSubstr("\"com.orvel.print.JobNotesRecipient\"\n\"Ann\"\n"));
     EXPECT_THAT(job.err(), testing::Not(testing::HasSubstr("secret")));
+}
+
+TEST(Import, SaysWhyALoneFileIsSkipped)
+{
+    std::string deep;
+    for (int level = 0; level < 300; ++level)
+        deep = "<a>" + deep + "</a>";
+    Scenario job;
+    job.home.write("deep.xml", JobTicket(deep));
+    job.run(kShowAdvanced + R"(
+        click QPDE:651
+        file deep.xml
+        expect window text contains 'The job ticket could not be imported.'
+        expect window text contains '“deep.xml”: its elements are nested too deeply.'
+        ok
+        expect window kind print
+    )");
 }

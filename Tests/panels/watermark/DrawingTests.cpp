@@ -1,7 +1,12 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QWidget>
+
+#include <chrono>
 
 #include "panels/Ink.h"
 #include "panels/watermark/FaxCover.h"
@@ -81,6 +86,25 @@ TEST_F(WatermarkDrawing, APictureIsScaledCenteredAndUpright)
     picture.save(QString::fromStdString(record.filePath));
     EXPECT_THAT(ink(), IsAbout(QRect(256, 371, 100, 50)));
     EXPECT_GT(preview().pixelColor(306, 410).red(), 240);
+
+    // Its contents say what it is, whatever its name says.
+    record.filePath = home.write("seal.tif", home.read("seal.png"));
+    EXPECT_THAT(ink(), IsAbout(QRect(256, 371, 100, 50)));
+}
+
+TEST_F(WatermarkDrawing, APictureThatIsNoPlainFileDrawsNothingAtOnce)
+{
+    const std::string pipe = home.path("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zero = home.path("zero.png");
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    record.filename = "seal.png";
+    for (const std::string& path : {pipe, zero, home.path()}) {
+        record.filePath = path;
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(InkOf(preview()).isNull()) << path;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+    }
 }
 
 TEST_F(WatermarkDrawing, AFaxCoverStaysInsideItsMargins)

@@ -16,9 +16,9 @@ using testing::HasSubstr;
 
 namespace {
 
-Ref<CFTypeRef> Read(std::string_view xml, std::string* error = nullptr)
+Ref<CFTypeRef> Read(std::string_view xml, std::string* error = nullptr, std::vector<std::string>* dropped = nullptr)
 {
-    return Adopt(CFPropertyListCreateFromXMLData(xml, error));
+    return Adopt(CFPropertyListCreateFromXMLData(xml, error, dropped));
 }
 
 Ref<CFTypeRef> WrittenAndRead(CFTypeRef value)
@@ -57,16 +57,20 @@ Ref<CFDictionaryRef> OneOfEachType()
     return list;
 }
 
+// Also when damaged values may be left out.
 void ExpectRefusedSilently(const std::string& xml)
 {
     SCOPED_TRACE(xml.substr(0, 200));
-    std::string error;
-    testing::internal::CaptureStderr();
-    const auto list = Read(xml, &error);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_FALSE(list);
-    EXPECT_NE(error, "");
-    EXPECT_EQ(error.find('\n'), error.npos) << error;
+    for (const bool leavingOut : {false, true}) {
+        std::string error;
+        std::vector<std::string> dropped;
+        testing::internal::CaptureStderr();
+        const auto list = Read(xml, &error, leavingOut ? &dropped : nullptr);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_FALSE(list);
+        EXPECT_NE(error, "");
+        EXPECT_EQ(error.find('\n'), error.npos) << error;
+    }
 }
 
 TEST(PropertyList, EveryTypeComesBackInAnyLocale)
@@ -167,6 +171,8 @@ TEST(PropertyList, EveryTruncationIsAnError)
 
 TEST(PropertyList, WronglyTypedInputIsAnError)
 {
+    for (const char* value : kDamagedValues)
+        EXPECT_FALSE(Read("<plist>"s + value + "</plist>")) << value;
     for (const char* value : {
              "",
              "text",
@@ -185,7 +191,7 @@ TEST(PropertyList, WronglyTypedInputIsAnError)
              "<string><string/></string>",
              "<string>&unknown;</string>",
              "<string>&#1;</string>",
-             "<string>\xFF</string>",
+             "<\xFFstring>a</\xFFstring>",
              "<array><key>a</key></array>",
              "<dict><true/></dict>",
              "<dict><key>a</key></dict>",
@@ -199,6 +205,46 @@ TEST(PropertyList, WronglyTypedInputIsAnError)
     ExpectRefusedSilently("<?xml version='1.0' encoding='Shift_JIS'?><plist><string>\x81\x01\xFF</string></plist>");
 }
 
+TEST(PropertyList, ADamagedValueCostsOnlyItsKeyOrItsPlace)
+{
+    const std::string prolog = CFPropertyListCreateXMLData(Adopt(CFDictionaryCreateMutable())).substr(0, 200);
+    const auto good = DictionaryFromXML(
+        "<key>before</key><string>\uFDD0 \uFDD1</string>"
+        "<key>list</key><array><integer>1</integer><integer>2</integer></array>"
+        "<key>after</key><dict><key>x</key><true/></dict>");
+    for (const char* value : kDamagedValues) {
+        // With the writer's prolog and without, since libxml2 treats an unknown entity differently in each.
+        for (const std::string& start : {prolog.substr(0, prolog.find("<plist")), "<?xml version='1.0'?>"s}) {
+            const std::string xml = start + "<plist><dict><key>before</key><string>\uFDD0 \uFDD1</string>" +
+                                    "<key>bad</key>" + value + "<key>list</key><array><integer>1</integer>" + value +
+                                    "<integer>2</integer></array><key>after</key><dict><key>x</key><true/>" +
+                                    "<key>\xFF</key><true/></dict></dict></plist>";
+            std::vector<std::string> dropped;
+            std::string error;
+            EXPECT_TRUE(CFEqual(Read(xml, &error, &dropped), good)) << xml << error;
+            EXPECT_EQ(dropped.size(), 3) << xml;
+            EXPECT_THAT(dropped,
+                        testing::ElementsAre(HasSubstr("bad (<"), HasSubstr("list/1 (<"), "after/\uFFFD (<true>)"))
+                << xml;
+        }
+    }
+}
+
+TEST(PropertyList, NothingThatIsReadFailsToBeWritten)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto number = Adopt(CFNumberCreateWithReal(nan));
+    EXPECT_TRUE(CFEqual(WrittenAndRead(number), number));
+    EXPECT_TRUE(CFEqual(Read("<plist><array><real>nan</real></array></plist>"), ArrayOf(number)));
+    EXPECT_FALSE(CFEqual(number, Adopt(CFNumberCreateWithReal(0))));
+
+    for (const char* date : {"9999-12-31T23:59:59Z", "0001-01-01T00:00:00Z", "9999-12-31T23:59:59+05:00"}) {
+        const auto list = Read("<plist><date>"s + date + "</date></plist>");
+        ASSERT_TRUE(list) << date;
+        EXPECT_TRUE(CFEqual(WrittenAndRead(list), list)) << date;
+    }
+}
+
 TEST(PropertyList, NeverExpandsAnEntity)
 {
     const TemporaryFolder folder;
@@ -208,6 +254,8 @@ TEST(PropertyList, NeverExpandsAnEntity)
          {"[<!ENTITY e 'text'>]"s, "[<!ENTITY e SYSTEM '" + secret + "'>]", "SYSTEM '" + declarations + "'",
           "[<!ENTITY % p SYSTEM '" + declarations + "'>%p;]"})
         ExpectRefusedSilently("<!DOCTYPE plist " + type + "><plist><string>&e;</string></plist>");
+    ExpectRefusedSilently("<plist xmlns:xi='http://www.w3.org/2001/XInclude'><array><xi:include href='" + secret +
+                          "' parse='text'/></array></plist>");
 }
 
 TEST(PropertyList, ReaderAndWriterShareOneDepthLimit)

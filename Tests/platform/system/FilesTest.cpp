@@ -1,9 +1,13 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 
@@ -25,6 +29,14 @@ namespace {
     std::signal(SIGXFSZ, whenFull);
     _exit(ReplaceFile(path, "more than there is room for").value());
 }
+
+struct OpenFile {
+    OpenFile(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { close(descriptor); }
+
+    const int descriptor;
+};
 
 int ModeOf(const std::string& path)
 {
@@ -54,10 +66,31 @@ TEST_F(FilesDeathTest, AFailedWriteLeavesTheEarlierFileAndNoOther)
     EXPECT_THAT(ListFilesRecursively(folder.path()), ElementsAre(file));
 }
 
-TEST_F(FilesDeathTest, AKillWhileWritingLeavesTheEarlierFile)
+TEST_F(FilesDeathTest, AKillWhileWritingLeavesTheEarlierFileAndTheNextWriteTidiesUp)
 {
-    EXPECT_EXIT(ReplaceWithoutRoom(file, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    const std::string other = folder.write("other", "");
+    for (int kill = 0; kill < 3; ++kill) {
+        EXPECT_EXIT(ReplaceWithoutRoom(file, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+        EXPECT_EXIT(ReplaceWithoutRoom(other, SIG_DFL), testing::KilledBySignal(SIGXFSZ), "");
+    }
     EXPECT_EQ(ReadFile(file), "earlier");
+    // Each kill leaves a draft, and each replacement after it removes the one of its own file.
+    const auto drafts = [&](const std::string& name) {
+        return std::ranges::count_if(ListFilesRecursively(folder.path()), [&](const std::string& path) {
+            return LastPathComponent(path).starts_with("." + name + ".draft-");
+        });
+    };
+    EXPECT_EQ(drafts("file") + drafts("other"), 2);
+
+    // A draft that is being written is not stale.
+    const std::string busy = folder.write(".file.draft-1", "busy");
+    const OpenFile writer(busy, O_RDONLY);
+    ASSERT_EQ(flock(writer.descriptor, LOCK_EX), 0);
+    EXPECT_FALSE(ReplaceFile(file, "new"));
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_THAT(ListFilesRecursively(folder.path()), testing::Contains(busy));
+    EXPECT_EQ(drafts("file"), 1);
+    EXPECT_EQ(drafts("other"), 1);
 }
 
 TEST_F(Files, AFailureHasItsReason)
@@ -75,6 +108,43 @@ TEST_F(Files, AFailureHasItsReason)
         EXPECT_EQ(error, reason) << path;
         EXPECT_EQ(ReplaceFile(path, "new"), reason) << path;
     }
+}
+
+TEST_F(Files, OnlyARegularFileOfASaneSizeIsReadAndNothingWaits)
+{
+    const std::string pipe = folder.path("pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const OpenFile writer(pipe, O_RDWR);  // so that a reader would wait for data, not for a writer
+    const std::string socket = folder.path("socket");
+    sockaddr_un address{AF_UNIX, {}};
+    socket.copy(address.sun_path, sizeof address.sun_path - 1);
+    const int bound = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(bind(bound, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("/dev/zero", folder.path("zero"));
+    const std::string large = folder.path("large");
+    fs::resize_file(folder.write("large", ""), kLargestUsualFile + 1);
+
+    const std::pair<std::string, std::error_code> cases[] = {
+        {pipe, FileError::NotRegular},
+        {socket, FileError::NotRegular},
+        {folder.path("zero"), FileError::NotRegular},
+        {"/dev/zero", FileError::NotRegular},
+        {"/dev/tty", FileError::NotRegular},
+        {large, FileError::TooLarge},
+        {file, FileError::TooLarge},
+    };
+    for (const auto& [path, reason] : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        std::error_code error;
+        EXPECT_EQ(ReadFile(path, &error, path == file ? 6 : kLargestUsualFile), std::nullopt) << path;
+        EXPECT_EQ(error, reason) << path;
+        EXPECT_THAT(error.message(), testing::AnyOf("not a regular file", "larger than any such file"));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
+    }
+    close(bound);
+    EXPECT_EQ(ReadFile(file, nullptr, 7), "earlier");
+    // What the kernel makes up as it is read has no size beforehand.
+    EXPECT_THAT(ReadFile("/proc/self/status"), testing::Optional(testing::HasSubstr("Pid:")));
 }
 
 TEST_F(Files, KeepTheirPermissionsUnlessMeantForTheOwner)
@@ -99,6 +169,71 @@ TEST_F(Files, AreReplacedThroughLinks)
         EXPECT_TRUE(fs::is_symlink(link));
         EXPECT_EQ(folder.read(target), "new");
     }
+}
+
+TEST_F(Files, AnotherUsersLinkInAFolderOpenToAllIsNotFollowed)
+{
+    const uid_t me = geteuid();
+    const uid_t other = me + 4242;
+    struct Link {
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t linkOwner;
+    };
+    const struct {
+        std::vector<Link> chain;  // the first is written to, the last points at the file
+        bool followed;
+    } cases[] = {
+        {{{01777, me, other}}, false},
+        {{{01777, me, me}}, true},
+        {{{01777, other, other}}, true},
+        {{{0777, me, other}}, true},
+        {{{01755, me, other}}, true},
+        {{{0755, me, me}, {01777, me, other}}, false},
+        {{{01777, me, me}, {0755, me, other}}, true},
+    };
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(n);
+        const std::string theirs = folder.write("theirs", "theirs");
+        std::string next = theirs;
+        for (size_t i = cases[n].chain.size(); i-- > 0;) {
+            const Link& link = cases[n].chain[i];
+            const std::string holder = folder.path(std::to_string(n) + "/" + std::to_string(i));
+            const std::string path = holder + "/link";
+            fs::create_directories(holder);
+            fs::create_symlink(next, path);
+            if (chown(holder.c_str(), link.folderOwner, -1) != 0 || lchown(path.c_str(), link.linkOwner, -1) != 0)
+                GTEST_SKIP() << "giving a file to another user needs root";
+            chmod(holder.c_str(), link.folderMode);
+            next = path;
+        }
+        const std::error_code expected = cases[n].followed ? std::error_code() : FileError::OthersLink;
+        EXPECT_EQ(CheckReplaceable(next), expected);
+        EXPECT_EQ(ReplaceFile(next, "new"), expected);
+        EXPECT_EQ(folder.read("theirs"), cases[n].followed ? "new" : "theirs");
+        EXPECT_TRUE(fs::is_symlink(next));
+    }
+}
+
+TEST_F(Files, AreCheckedForReplacingWithoutBeingTouched)
+{
+    fs::create_symlink("file", folder.path("link"));
+    const std::pair<std::string, std::error_code> cases[] = {
+        {file, {}},
+        {folder.path("link"), {}},
+        {folder.path("new"), {}},
+        {"/dev/null", {}},
+        {folder.path("missing/new"), std::make_error_code(std::errc::no_such_file_or_directory)},
+        {folder.path("file/new"), std::make_error_code(std::errc::not_a_directory)},
+        {folder.path(), std::make_error_code(std::errc::is_a_directory)},
+        {"/proc/version", FileError::FolderTakesNoFiles},
+    };
+    const auto modified = fs::last_write_time(file);
+    for (const auto& [path, reason] : cases)
+        EXPECT_EQ(CheckReplaceable(path), reason) << path;
+    EXPECT_EQ(folder.read("file"), "earlier");
+    EXPECT_EQ(fs::last_write_time(file), modified);
+    EXPECT_THAT(ListFilesRecursively(folder.path()), ElementsAre(file, folder.path("link")));
 }
 
 TEST_F(Files, APipeIsWrittenAndNotReplaced)

@@ -5,6 +5,7 @@
 #include "services/ui/ComboBox.h"
 #include "services/ui/ControlsTest.h"
 #include "services/ui/InputLimiter.h"
+#include "support/Fixtures.h"
 
 using testing::ElementsAre;
 
@@ -92,6 +93,23 @@ TEST_F(ComboBoxTest, EntriesThatDoNotFitAreKeptButNotOffered)
     box.saveHistory();
     EXPECT_THAT(ReadInputHistory(kHistoryKey), ElementsAre("bbb", "abab", "ab", "x"));
     EXPECT_THAT(ReadInputHistory("others"), ElementsAre("kept"));
+}
+
+TEST_F(ComboBoxTest, ADamagedValueInTheHistoryFileCostsNoOtherEntry)
+{
+    for (const std::string damage : kDamagedValues) {
+        SCOPED_TRACE(damage);
+        home.write("Preferences/com.orvel.print.inputhistory.plist",
+                   "<plist><dict><key>names</key><array><string>Report</string>" + damage +
+                       "<string>Budget</string></array><key>damaged</key>" + damage +
+                       "<key>others</key><array><string>kept</string></array></dict></plist>");
+        HistoryComboBox box(add(ControlKind::ComboBox, 2), options);
+        EXPECT_THAT(HIComboBoxGetItems(box.control()), ElementsAre(presetText, "Report", "Budget"));
+        box.setValue("Minutes");
+        box.saveHistory();
+        EXPECT_THAT(ReadInputHistory(kHistoryKey), ElementsAre("Minutes", "Report", "Budget"));
+        EXPECT_THAT(ReadInputHistory("others"), ElementsAre("kept"));
+    }
 }
 
 TEST_F(ComboBoxTest, ANumberIsBroughtIntoItsRange)

@@ -21,30 +21,36 @@ protected:
     const ControlRef nextField = add(ControlKind::EditText, 4);
 };
 
-TEST_F(SpinFieldTest, ReadsWhatIsTypedRoundedAndWithinItsRange)
+TEST_F(SpinFieldTest, ReadsWhatIsTypedCutTowardZeroAndWithinItsRange)
 {
     const struct {
         const char* locale;
+        SInt32 decimals;
         std::string typed;
         SInt32 value;
         bool valid;
     } cases[] = {
-        {"en_US", "7.5", 750, true},
-        {"en_US", "0.53", 53, true},
-        {"en_US", "0.126", 13, true},
-        {"en_US", "-0.53", -53, true},
-        {"de_DE", "0,53", 53, true},
-        {"en_US", "-", 0, true},
-        {"en_US", "10.01", 1000, false},
-        {"en_US", "42949673", 1000, false},  // 4 in 32 bits
-        {"en_US", std::string(400, '9'), 1000, false},
-        {"en_US", '-' + std::string(400, '9'), -100, false},
+        {"en_US", 2, "7.5", 750, true},
+        {"en_US", 2, "0.53", 53, true},  // 52 by way of a binary fraction
+        {"en_US", 2, "0.126", 12, true},
+        {"en_US", 2, "7.559", 755, true},
+        {"en_US", 2, "-0.539", -53, true},
+        {"de_DE", 2, "0,539", 53, true},
+        {"de_DE", 1, "300,25", 3002, true},
+        {"en_US", 0, "100.7", 100, true},
+        {"de_DE", 0, "100,7", 100, true},
+        {"en_US", 2, "-", 0, true},
+        {"en_US", 2, "10.01", 1000, false},
+        {"en_US", 2, "42949673", 1000, false},  // 4 in 32 bits
+        {"en_US", 2, std::string(400, '9'), 1000, false},
+        {"en_US", 2, '-' + std::string(400, '9'), -100, false},
     };
-    const SpinField spin(arrows, {-100, 1000}, 0, SpinField::Typing::Kept);
-    spin.setDecimals(2);
+    const SpinField spin(arrows, {-100, 10000}, 0, SpinField::Typing::Kept);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         SetCurrentLocale(c.locale);
+        spin.setDecimals(c.decimals);
+        spin.setRange({-100, c.decimals == 2 ? 1000 : 10000});
         spin.setValue(1);
         work("paste QPDE:1 " + c.typed);
         EXPECT_EQ(spin.value(), c.value);
@@ -70,6 +76,23 @@ TEST_F(SpinFieldTest, RefusesLettersAndReturnAndTidiesItsTextWhenTheFocusLeaves)
         expect QPDE:1 text 10.00
     )");
     EXPECT_TRUE(spin.isValid());
+}
+
+TEST_F(SpinFieldTest, KeepsWhatIsTypedOnlyUntilTheFocusLeaves)
+{
+    const SpinField spin(arrows, {0, 1000}, 0, SpinField::Typing::Kept);
+    spin.setDecimals(2);
+    work(R"(
+        type QPDE:1 7.559
+        key Tab
+        expect QPDE:1 text 7.55
+        type QPDE:1 12
+        expect QPDE:1 text 12
+        click QPDE:4
+        expect QPDE:1 text 10.00
+        expect beeps 0
+    )");
+    EXPECT_EQ(spin.value(), 1000);
 }
 
 TEST_F(SpinFieldTest, ArrowsStopAtTheLimitsAndTheSliderFollowsBothWays)

@@ -1,4 +1,10 @@
+#include <algorithm>
+
 #include "stock/namedpaper/NamedPaperScenario.h"
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -72,6 +78,61 @@ TEST(MyPaperList, WithUniqueNamesOnlyTheIntendedPaperIsReplaced)
         expect QPDE:27100 rows/1/7 60
         expect QPDE:27100 rows/2/7 90
     )");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr char kLibrary[] = "Preferences/com.orvel.print.stocklibrary";
+
+std::vector<std::string> PaperNamesInTheFile(const Scenario& job)
+{
+    const auto file = DictionaryFromFile(job.home.path(kLibrary));
+    const auto papers = CFCast<CFDictionaryRef>(CFDictionaryGetValue(file, "com.orvel.print.StockLibrary.StockList"));
+    std::vector<std::string> names;
+    for (const auto& [uuid, entry] : CFDictionaryGetEntries(papers))
+        names.push_back(ValueAt(entry, "com.orvel.print.StockLibrary.NameKey"));
+    std::ranges::sort(names);
+    return names;
+}
+
+class MyPaperFile : public testing::Test {
+protected:
+    MyPaperFile()
+    {
+        job.run(kOpenNamedPaper + NewPaper("Azure") + NewPaper("Board") + "cancel \n cancel");
+        made = job.home.read(kLibrary);
+    }
+
+    PaperJob job;
+    std::string made;
+};
+
+TEST_F(MyPaperFile, ADamagedValueCostsNoPaper)
+{
+    EXPECT_THAT(PaperNamesInTheFile(job), ElementsAre("Azure", "Board"));
+    for (const char* damage : kDamagedValues) {
+        SCOPED_TRACE(damage);
+        // Beside the papers and inside one.
+        job.home.write(kLibrary, Inserted(Inserted(made, "<dict>", "<key>damaged</key>"s + damage),
+                                          "<string>Azure</string>", "<key>Weight</key>"s + damage));
+        job.run(kOpenNamedPaper + "expect QPDE:27100 rows 2 \n cancel \n cancel");
+        EXPECT_THAT(job.err(), HasSubstr("stocklibrary: left out what could not be read: damaged (<"));
+        EXPECT_THAT(PaperNamesInTheFile(job), ElementsAre("Azure", "Board"));
+    }
+}
+
+TEST_F(MyPaperFile, OneCutShortIsKeptBesideTheNewOne)
+{
+    const std::string cut = made.substr(0, made.find("<string>Azure</string>"));
+    job.home.write(kLibrary, cut);
+    job.run(kOpenNamedPaper + "expect QPDE:27100 rows 0 \n" + NewPaper("Cream") + "cancel \n cancel");
+    EXPECT_THAT(PaperNamesInTheFile(job), ElementsAre("Cream"));
+    const std::string kept = job.home.path("Preferences/com.orvel.print.stocklibrary.unreadable");
+    EXPECT_EQ(job.home.read("Preferences/com.orvel.print.stocklibrary.unreadable"), cut);
+    EXPECT_THAT(job.err(), HasSubstr(job.home.path(kLibrary) + " could not be read ("));
+    EXPECT_THAT(job.err(), HasSubstr("; it is kept as " + kept + "\n"));
 }
 
 }  // namespace

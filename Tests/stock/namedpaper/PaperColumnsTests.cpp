@@ -39,7 +39,13 @@ TEST_F(PaperColumns, CellsNameTheValues)
         const char* text;
     } cases[] = {
         {Paper(""), kSizeColumn, "Printer Default"},
-        {Paper("", {{&Stock::setCoatingType, kUnset}}), kCoatingTypeColumn, "Printer Default"},
+        // A coating type shows only beside a coating, as in the editor.
+        {Paper(""), kCoatingTypeColumn, ""},
+        {Paper("", {{&Stock::setSidesCoated, kUncoated}}), kCoatingTypeColumn, ""},
+        {Paper("", {{&Stock::setSidesCoated, kCoatedOneSide}}), kCoatingTypeColumn, "Gloss"},
+        {Paper("", {{&Stock::setSidesCoated, 9}}), kCoatingTypeColumn, "Gloss"},
+        {Paper("", {{&Stock::setSidesCoated, kCoatedBothSides}, {&Stock::setCoatingType, kUnset}}), kCoatingTypeColumn,
+         "Printer Default"},
         {Paper("", {{&Stock::setSize, kStockSizeA4}}), kSizeColumn, "A4 (210 × 297 mm)"},
         {Mauve(""), kColorColumn, "mauve"},
         {Paper("", {{&Stock::setType, kStockTypeArchival}}), kTypeColumn, "STRING NOT FOUND"},
@@ -84,6 +90,14 @@ TEST_F(PaperColumns, EachSortsByItsOwnRuleAndThenByName)
                       betweenA4AndLetter, with("d", &Stock::setSize, kStockSizeA4), Paper("e")},
                      kSizeColumn),
               "edcba");
+
+    // Uncoated papers show no coating type, and stand before those that show one.
+    EXPECT_EQ(
+        sorted({Paper("a", {{&Stock::setSidesCoated, kCoatedOneSide}, {&Stock::setCoatingType, kCoatingSatin}}),
+                Paper("b", {{&Stock::setSidesCoated, kCoatedBothSides}}),
+                Paper("d", {{&Stock::setSidesCoated, kUncoated}, {&Stock::setCoatingType, kCoatingMatte}}), Paper("c")},
+               kCoatingTypeColumn),
+        "cdba");
 
     // The colours of a and b have no label.
     EXPECT_EQ(sorted({with("b", &Stock::setColor, 14), with("a", &Stock::setColor, 15),

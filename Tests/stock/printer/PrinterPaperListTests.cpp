@@ -21,11 +21,14 @@ ATTR collection media-col-database {
     MEMBER keyword media-color white
     MEMBER integer media-weight-metric 90
     MEMBER collection media-size { MEMBER integer x-dimension 21000 MEMBER integer y-dimension 29700 }
+    MEMBER keyword media-front-coating none
+    MEMBER keyword media-back-coating none
 },{
     MEMBER keyword media-key "tabs"
     MEMBER keyword media-type pre-cut-tabs
     MEMBER keyword media-color blue
     MEMBER integer media-order-count 5
+    MEMBER keyword media-front-coating satin
 }
 )";
 
@@ -74,6 +77,9 @@ TEST_F(RealPrinter, ItsPapersAreListedCopiedAndFetchedAgain)
         // Leaving the pane ends the task, which must then start again.
         job.run("pane accounting \n pane features \n" + kOpenPrinterList + R"(
             expect QPDE:27100 rows 2
+            expect QPDE:27100 rows/1/8 Uncoated
+            expect QPDE:27100 rows/1/9 ''
+            expect QPDE:27100 rows/2/9 Satin
             expect QPDE:27123 visible false
             select QPDE:27100 1 2
             click cmd:Napl

@@ -1,4 +1,5 @@
 // A stock as a job ticket's medium.
+#include <cmath>
 #include <utility>
 
 #include "jobticket/Settings.h"
@@ -126,8 +127,9 @@ Dimensions DimensionsOfPage()
 {
     const bool isTurned = Orientation == kPageLandscape || Orientation == kPageReverseLandscape;
     const auto [width, length] = isTurned ? std::pair(PageLength, PageWidth) : std::pair(PageWidth, PageLength);
+    // The table has whole points, A4 595 by 842 where the sheet is 595.28 by 841.89.
     for (const _PaperSizeSettingMap& paper : CompleteStockSizeMap) {
-        if (static_cast<float>(paper.widthInPoints) == width && static_cast<float>(paper.lengthInPoints) == length)
+        if (paper.widthInPoints == std::lround(width) && paper.lengthInPoints == std::lround(length))
             return isTurned ? Dimensions{paper.length, paper.width} : Dimensions{paper.width, paper.length};
     }
     return {};

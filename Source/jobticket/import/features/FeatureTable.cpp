@@ -44,7 +44,8 @@ using namespace HighlightColorKey;
 constexpr FeatureRow kFeatures[] = {
     {"OutputColor", Top, Keyword(".color-effects-type", kOutputColorKey, ZUMTColorEffectsMap, PageColorKey::kOutputColor)},
     {"Duplex", Top, Keyword(".sides", kFinishingDuplexKey, ZUMTSidesMap, SpecialPageKey::kSidesImaged)},
-    {"OutputDestination", Top, Keyword(".output-bin", kOutputDestinationKey, ZUMTOutputDestinationMap)},
+    {"OutputDestination", Top, Keyword(".output-bin", kOutputDestinationKey, ZUMTOutputDestinationMap),
+        ReadOutputDestination},
 
     {"StockSize", Stock, {}, ReadStockSize},
     {"StockType", Stock, {".media-col.media-type"}, ReadStockType},
@@ -66,8 +67,7 @@ constexpr FeatureRow kFeatures[] = {
         Name(".job-save-disposition.save-info.value.save-location", JobTypeKey::kSavedJobLocation)},
     {"SaveJobName", JobType, Name(".job-save-disposition.save-info.value.save-name", JobTypeKey::kSavedJobName),
         ReadSaveJobName},
-    {"HoldJob", JobType, Keyword(".job-save-disposition.job-hold-until", JobTypeKey::kJobType, ZUMTJobTypeMap),
-        ReadJobType},
+    {"HoldJob", JobType, Keyword(".job-hold-until", JobTypeKey::kJobType, ZUMTJobTypeMap), ReadHoldJob},
 
     {"FinishingStaple", Top, {kFinishings}, ReadStaple},
     {"FinishingFold", Top, {kFinishings}, ReadFold},

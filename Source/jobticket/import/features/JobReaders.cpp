@@ -1,10 +1,11 @@
-// Job types, names, background forms and imaging.
+// Job types, names, trays, background forms and imaging.
 #include "jobticket/JobTicketKeys.h"
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/Readers.h"
 #include "panels/jobnotes/JobNotesKeys.h"
 #include "paperoutput/forms/BackgroundFormsOptions.h"
 #include "platform/foundation/Format.h"
+#include "services/ppd/InstallableOptions.h"
 
 namespace {
 
@@ -40,6 +41,13 @@ void ReadJobType(const Feature& feature, const _ZUMTImportFeatureContext& contex
         jobType.set(JobTypeKey::kJobType, kJobTypeSaved);
         jobType.set(JobTypeKey::kSaveDisposition, kSaveAndPrint);
     }
+}
+
+// The export puts a held job's element beside the others, not inside the save disposition.
+void ReadHoldJob(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& jobType)
+{
+    if (!ZUMTImportFeatureOneToOne(feature, context, jobType))
+        ZUMTImportFeatureOneToOne(feature, context, jobType, ".job-save-disposition.job-hold-until");
 }
 
 void ReadSaveJobName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& jobType)
@@ -123,14 +131,25 @@ void ReadResolution(const Feature& feature, const _ZUMTImportFeatureContext& con
     values.set(kResolutionKey, code);
 }
 
+// A job that does not mention it leaves the ticket as it was: "none" in a file is an answer of its own.
 void ReadTonerSaver(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
-    values.set(kTonerSaverKey,
-               ZUMTImportGetNodeText(ZUMTImportGetNode(context.group, feature.row.element.path)) == "standard");
+    if (const ZUMTNode node = ZUMTImportGetNode(context.group, feature.row.element.path))
+        values.set(kTonerSaverKey, ZUMTImportGetNodeText(node) == "standard");
 }
 
 void ReadOutputProfile(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& color)
 {
     if (!ZUMTImportFeatureOneToOne(feature, context, color))
         ZUMTImportFeatureOneToOne(feature, context, color, ".color-destination-profile-back");
+}
+
+// A job ticket's "stacker" is the main tray of the first device behind the printer.
+void ReadOutputDestination(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    constexpr SInt32 kFirstStacker = 4;
+    constexpr SInt32 kHighCapacityStacker = 17;
+    ZUMTImportFeatureOneToOne(feature, context, values);
+    if (HasStackerBeforeFinisher() && values.integer(kOutputDestinationKey) == kFirstStacker)
+        values.set(kOutputDestinationKey, kHighCapacityStacker);
 }

@@ -16,7 +16,8 @@ constexpr KeywordRow ZUMTPrinterDefaultMap[] = {kLeftToPrinter};
 
 constexpr KeywordRow ZUMTMediaTypeMap[] = {
     {"Plain", kStockTypePlain}, {"Transparency", kStockTypeTransparency}, {"Labels", kStockTypeLabels},
-    {"PrecutTab", kStockTypePreCutTab}, {"FullCutTab", kStockTypeFullCutTab}, {"Envelope", kStockTypeEnvelope}};
+    {"PrecutTab", kStockTypePreCutTab}, {"FullCutTab", kStockTypeFullCutTab}, {"Envelope", kStockTypeEnvelope},
+    {"Bond", kStockTypeBond}, {"Other", kStockTypeOther}};
 constexpr KeywordRow ZUMTMediaColorMap[] = {
     {"White", kStockColorWhite}, {"Blue", kStockColorBlue}, {"Yellow", kStockColorYellow}, {"Green", kStockColorGreen},
     {"Pink", kStockColorPink}, {"Clear", kStockColorClear}, {"Ivory", kStockColorIvory}, {"Gray", kStockColorGray},
@@ -26,12 +27,15 @@ constexpr KeywordRow ZUMTMediaCoatingTypeMap[] = {
     {"Gloss", kCoatingGloss}, {"HighGloss", kCoatingHighGloss}, {"SemiGloss", kCoatingSemiGloss},
     {"Satin", kCoatingSatin}, {"Matte", kCoatingMatte}};
 constexpr KeywordRow ZUMTMediaFinishMap[] = {
-    {"Smooth", kFinishSmooth}, {"Regular", kFinishRegular}, {"Coarse", kFinishRough}};
+    {"Smooth", kFinishSmooth}, {"Regular", kFinishRegular}, {"Coarse", kFinishRough}, {"SemiRough", kFinishSemiRough}};
 constexpr KeywordRow ZUMTMediaGrainMap[] = {{"Long", kGrainLong}, {"Short", kGrainShort}};
 
 constexpr KeywordRow ZUMTSidesMap[] = {
     kLeftToPrinter, {"Simplex", kSimplex}, {"DuplexLong", kDuplexLongEdge}, {"DuplexShort", kDuplexShortEdge}};
-constexpr KeywordRow ZUMTOutputDestinationMap[] = {kLeftToPrinter, {"Auto", 1}, {"Top", 3}, {"Main", 4}};
+// "Top" and "Main" are the trays of the first device behind the printer. Behind a high capacity stacker, the
+// finisher's trays are numbers of their own.
+constexpr KeywordRow ZUMTOutputDestinationMap[] = {
+    kLeftToPrinter, {"Auto", 1}, {"Top", 3}, {"Main", 4}, {"FinisherTop", 20}, {"FinisherMain", 6}};
 constexpr KeywordRow ZUMTOutputOrderMap[] = {
     {"PrinterDefault", kOrderPrinterDefault}, {"FaceUp", kOrderAscendingFaceUp},
     {"FaceUpReverse", kOrderDescendingFaceUp}, {"FaceDown", kOrderAscendingFaceDown},
@@ -70,16 +74,17 @@ constexpr KeywordRow ZUMTHalftoneScreenMap[] = {
     {"85lpi", 16}, {"85lpi+", 19}, {"106lpi", 17}, {"106lpi+", 20}, {"120lpi", 21}, {"125lpi", 30}, {"134lpi", 4},
     {"141lpi", 22}, {"156lpi", 31}, {"150dpi", 7}, {"175dpi", 13}, {"200dpi", 6}, {"300dpi", 11}, {"600dpi", 12},
     {"200lpi", 8}, {"300lpi", 9}, {"600lpi", 10}, {"Stochastic", 14},
-    {"107lpiNormal", 25}, {"107lpiLight", 26}, {"107lpiDark", 27}};
+    {"107lpiNormal", 25}, {"107lpiLight", 26}, {"107lpiDark", 27}, {"150lpi", 51}};
 constexpr KeywordRow ZUMTEmulationMap[] = {{"PrinterDefault", 1}, {"Disabled", 2}, {"Enabled", 3}};
 constexpr KeywordRow ZUMTOPIPrescanMap[] = {{"PrinterDefault", 1}, {"None", 2}, {"Scan", 3}, {"Gather", 4}};
 constexpr KeywordRow ZUMTOPISubstitutionMap[] = {{"PrinterDefault", 1}, {"Enabled", 2}, {"Disabled", 3}};
 
 constexpr KeywordRow ZUMTHighlightColorMap[] = {
     kLeftToPrinter, {"Red", 1}, {"Green", 2}, {"Blue", 3}, {"Cyan", 4}, {"Magenta", 5}, {"Yellow", 6}, {"Cardinal", 7},
-    {"RoyalBlue", 8}, {"Black", 9}, {"Ruby", 10}, {"Violet", 11}, {"Brown", 12}, {"Custom", 13}};
+    {"RoyalBlue", 8}, {"Black", 9}, {"Ruby", 10}, {"Violet", 11}, {"Brown", 12}, {"Custom", 13}, {"UseLoaded", 14}};
 constexpr KeywordRow ZUMTColorantMap[] = {
-    kLeftToPrinter, {"Red", 1}, {"Green", 2}, {"Blue", 3}, {"RoyalBlue", 8}, {"UseLoaded", 14}};
+    kLeftToPrinter, {"Red", 1}, {"Green", 2}, {"Blue", 3}, {"RoyalBlue", 8}, {"UseLoaded", 14}, {"Cyan", 4},
+    {"Magenta", 5}, {"Yellow", 6}, {"Cardinal", 7}, {"Ruby", 10}, {"Violet", 11}, {"Brown", 12}, {"Custom", 13}};
 constexpr KeywordRow ZUMTMismatchActionMap[] = {kLeftToPrinter, {"UseLoaded", 1}, {"CancelJob", 2}, {"HoldJob", 3}};
 constexpr KeywordRow ZUMTMapAlgorithmMap[] = {
     kLeftToPrinter, {"Automatic", 1}, {"Pictorial", 2}, {"Presentation", 3}, {"ColorToHighlight", 4},
@@ -92,7 +97,7 @@ constexpr KeywordRow ZUMTRenderingIntentMap[] = {
 constexpr KeywordRow ZUMTOnOffMap[] = {kLeftToPrinter, {"Off", 2}, {"On", 1}};
 constexpr KeywordRow ZUMTDestinationProfileMap[] = {kLeftToPrinter, {"SystemSpecified", 1}};
 constexpr KeywordRow ZUMTRGBProfileMap[] = {
-    kLeftToPrinter, {"OrvelRGB", 1}, {"OrvelRGBGamma1", 2}, {"AdobeRGB", 6}, {"sRGB", 4}};
+    kLeftToPrinter, {"OrvelRGB", 1}, {"OrvelRGBGamma1", 2}, {"AdobeRGB", 6}, {"sRGB", 4}, {"SMPTE240M", 3}};
 constexpr KeywordRow ZUMTCMYKProfileMap[] = {
     kLeftToPrinter, {"Commercial", 14}, {"FOGRAGlossCoated", 4}, {"FOGRAMatteCoated", 5}, {"FOGRAUncoated", 6},
     {"FOGRAWebOffset", 12}, {"FOGRAPlus", 13}, {"JapanColor2001Plus", 7}, {"JapanColor2001Type1", 8},

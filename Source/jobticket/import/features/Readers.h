@@ -8,7 +8,8 @@ FeatureReader ReadStockSize, ReadStockType, ReadStockColor, ReadStockDescription
 FeatureReader ReadStaple, ReadFold, ReadFinishingMember, ReadCustomFinishing, ReadSignatureBooklet;
 FeatureReader ReadOffset, ReadPagesPerSubset;
 
-FeatureReader ReadJobType, ReadSaveJobName, ReadJobName, ReadSenderName, ReadRecipientName;
+FeatureReader ReadOutputDestination, ReadJobType, ReadHoldJob, ReadSaveJobName, ReadJobName, ReadSenderName,
+    ReadRecipientName;
 FeatureReader ReadNewFormName, ReadMergeFormName, ReadFormCycle, ReadFormShift;
 FeatureReader ReadResolution, ReadTonerSaver, ReadImageShift, ReadOutputProfile;
 

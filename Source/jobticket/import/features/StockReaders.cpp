@@ -27,12 +27,15 @@ bool FitsPrinter(SInt32 width, SInt32 length)
            Range{fromPoints(limits.minimumLength), fromPoints(limits.maximumLength)}.contains(length);
 }
 
-// The two types that have elements of their own.
+// The types that have elements of their own. Letterhead is the one kind of pre-printed sheet with a type of its own.
 SInt32 TypeWithoutKeyword(ZUMTNode group)
 {
     if (ZUMTImportGetNode(group, ".media-col.media-recycled"))
         return kStockTypeRecycled;
-    return ZUMTImportGetNode(group, ".media-col.media-pre-printed") ? kStockTypePrePrinted : kUnset;
+    const ZUMTNode prePrinted = ZUMTImportGetNode(group, ".media-col.media-pre-printed");
+    if (!prePrinted)
+        return kUnset;
+    return ZUMTImportGetNodeText(prePrinted) == "letter-head" ? kStockTypeLetterhead : kStockTypePrePrinted;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/foundation/CFCollections.h"
 #include "platform/foundation/CFPropertyList.h"
 #include "platform/foundation/CFValues.h"
+#include "platform/foundation/Text.h"
 
 namespace {
 
@@ -55,11 +56,54 @@ Ref<CFTypeRef> ParseLeaf(std::string_view element, const std::string& text)
     if (const auto real = element == "real" ? ParseWhole<double>(word) : std::nullopt)
         return Adopt(CFNumberCreateWithReal(*real));
     if (element == "date") {
-        if (const auto date = QDateTime::fromString(QString::fromStdString(std::string(word)), Qt::ISODate);
-            date.isValid())
+        // The writer can give only years 1 to 9999 in UTC, so a date beyond them is read as not a date.
+        const auto date = QDateTime::fromString(QString::fromStdString(std::string(word)), Qt::ISODate).toUTC();
+        if (date.isValid() && date.date().year() >= 1 && date.date().year() <= 9999)
             return Adopt(CFDateCreate(date.toSecsSinceEpoch()));
     }
     return nullptr;
+}
+
+// Whether libxml2 takes the bytes as UTF-8: it does unless the text declares another encoding or starts as UTF-16.
+bool IsUTF8(std::string_view xml)
+{
+    if (xml.starts_with("\xFE\xFF") || xml.starts_with("\xFF\xFE"))
+        return false;
+    if (!xml.starts_with("<?xml"))
+        return true;
+    const std::string_view declaration = xml.substr(0, xml.find("?>"));
+    const size_t name = declaration.find("encoding");
+    if (name == declaration.npos)
+        return true;
+    const size_t start = declaration.find_first_of("'\"", name);
+    const size_t end = declaration.find_first_of("'\"", start + 1);
+    if (end == declaration.npos)
+        return true;
+    const QString encoding = QString::fromUtf8(declaration.substr(start + 1, end - start - 1));
+    return encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 || encoding.compare("UTF8", Qt::CaseInsensitive) == 0;
+}
+
+// A noncharacter that the text does not hold, to stand for bytes that cannot be read; empty when there is none.
+std::string UnusedMarker(std::string_view xml)
+{
+    for (char32_t candidate = 0xFDD0; candidate <= 0xFDEF; ++candidate) {
+        const std::string marker = EncodeUTF8(std::u32string(1, candidate));
+        if (xml.find(marker) == xml.npos)
+            return marker;
+    }
+    return {};
+}
+
+// A key or a name for a message of one line.
+std::string Shown(std::string_view text)
+{
+    constexpr size_t kLongest = 40;
+    std::u32string characters = DecodeUTF8(text.substr(0, kLongest));
+    for (char32_t& character : characters) {
+        if (character < ' ' || (character >= 0x7F && character < 0xA0) || (character >= 0xFDD0 && character <= 0xFDEF))
+            character = 0xFFFD;
+    }
+    return EncodeUTF8(characters) + (text.size() > kLongest ? "..." : "");
 }
 
 // libxml2 reports a fault in the encoding on standard error, whatever handler its parser has.
@@ -78,33 +122,43 @@ private:
 
 class Reader {
 public:
+    // With `dropped`, a value that cannot be read is left out and its place listed there.
+    explicit Reader(std::vector<std::string>* dropped) : dropped(dropped) {}
+
     // NULL, with `error` set, when the text is no property list.
     Ref<CFTypeRef> read(std::string_view xml)
     {
+        std::string marked;
+        if (dropped && IsUTF8(xml)) {
+            marker = UnusedMarker(xml);
+            if (!marker.empty())
+                xml = marked = MarkCharactersForbiddenInXML(xml, marker);
+        }
+
         xmlSAXHandler events{};
         events.initialized = XML_SAX2_MAGIC;
-        events.startElementNs = [](void* self, const xmlChar* name, auto...) { Of(self).start(View(name)); };
+        events.startElementNs = [](void* self, const xmlChar* name, const xmlChar*, const xmlChar* space, auto...) {
+            Of(self).start(View(name), space != nullptr);
+        };
         events.endElementNs = [](void* self, const xmlChar*, const xmlChar*, const xmlChar*) { Of(self).end(); };
         events.characters = events.ignorableWhitespace =
             events.cdataBlock = [](void* self, const xmlChar* text, int size) {
                 Of(self).take({reinterpret_cast<const char*>(text), static_cast<size_t>(size)});
             };
         events.entityDecl = [](void* self, auto...) { Of(self).fail("it declares entities"); };
-        events.serror = [](void* self, auto* problem) {
-            const std::string_view message = problem->message ? problem->message : "it is not XML";
-            if (problem->level >= XML_ERR_ERROR && Of(self).error.empty())
-                Of(self).error = message.substr(0, message.find('\n'));
-        };
+        events.reference = [](void* self, const xmlChar*) { Of(self).damage("it names an unknown entity"); };
+        events.serror = [](void* self, auto* problem) { Of(self).note(*problem); };
 
         const Silence silence;
         parser = xmlCreatePushParserCtxt(&events, this, nullptr, 0, nullptr);
-        xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_HUGE);
+        // Recovering lets the parser go on past a value that is left out; every other error still ends the list.
+        xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_HUGE | (dropped ? XML_PARSE_RECOVER : 0));
         for (size_t offset = 0; offset < xml.size() && error.empty(); offset += kChunkSize) {
             const std::string_view chunk = xml.substr(offset, kChunkSize);
             xmlParseChunk(parser, chunk.data(), static_cast<int>(chunk.size()), false);
         }
         xmlParseChunk(parser, nullptr, 0, true);
-        if (error.empty() && (!parser->wellFormed || !root))
+        if (error.empty() && ((!parser->wellFormed && !forgiven) || !root))
             error = "it is empty or incomplete";
         xmlFreeDoc(parser->myDoc);
         xmlFreeParserCtxt(parser);
@@ -118,10 +172,14 @@ private:
 
     struct Element {
         std::string name;
+        std::string place;  // such as "Papers/2/name"; empty for the root
         std::string text = {};
         Ref<CFMutableArrayRef> array = {};
         Ref<CFMutableDictionaryRef> dictionary = {};
         std::optional<std::string> key = {};  // that still waits for its value
+        bool damaged = false;                 // its text, or its key's, cannot be read
+        bool keyDamaged = false;
+        size_t members = 0;  // of an array, with those left out
 
         bool holdsValues() const { return array || dictionary || name == "plist"; }
     };
@@ -136,14 +194,50 @@ private:
         xmlStopParser(parser);
     }
 
-    void start(std::string_view name)
+    // What a reference to an unknown entity or to a forbidden character costs: the value that holds it.
+    void damage(std::string reason)
+    {
+        if (!dropped)
+            return fail(std::move(reason));
+        if (!open.empty() && !open.back().holdsValues())
+            open.back().damaged = true;
+    }
+
+    void note(const xmlError& problem)
+    {
+        if (problem.level < XML_ERR_ERROR)
+            return;
+        const std::string_view message = problem.message ? problem.message : "it is not XML";
+        const bool aboutOneValue = problem.code == XML_ERR_UNDECLARED_ENTITY ||
+                                   problem.code == XML_WAR_UNDECLARED_ENTITY || problem.code == XML_ERR_INVALID_CHAR;
+        if (dropped && aboutOneValue && !open.empty() && !open.back().holdsValues()) {
+            ++forgiven;
+            open.back().damaged = true;
+        } else {
+            fail(std::string(message.substr(0, message.find('\n'))));
+        }
+    }
+
+    std::string placeOfNext(const Element& parent) const
+    {
+        if (parent.name == "plist")
+            return {};
+        const std::string member =
+            parent.array ? std::to_string(parent.members) : Shown(parent.key.value_or(std::string()));
+        return parent.place.empty() ? member : parent.place + '/' + member;
+    }
+
+    void start(std::string_view name, bool inNamespace)
     {
         if (open.empty() != (name == "plist") || (!open.empty() && !open.back().holdsValues()))
             return fail("<" + std::string(name) + "> is out of place");
         if (open.size() > kDeepestPropertyList)
             return fail("it is nested too deeply");
+        if (inNamespace)
+            return fail("<" + std::string(name) + "> is of another kind of XML");
 
-        Element& element = open.emplace_back(Element{std::string(name)});
+        std::string place = open.empty() ? std::string() : placeOfNext(open.back());
+        Element& element = open.emplace_back(Element{std::string(name), std::move(place)});
         if (name == "array")
             element.array = Adopt(CFArrayCreateMutable());
         else if (name == "dict")
@@ -170,30 +264,48 @@ private:
             return;
 
         Element& parent = open.back();
-        if (element.name == "key" && parent.dictionary && !parent.key)
+        const bool damaged = element.damaged || (!marker.empty() && element.text.find(marker) != element.text.npos);
+        if (element.name == "key" && parent.dictionary && !parent.key) {
             parent.key = std::move(element.text);
-        else if (element.array)
-            store(parent, element.array);
-        else if (element.dictionary && !element.key)
-            store(parent, element.dictionary);
-        else if (const auto leaf = ParseLeaf(element.name, element.text))
-            store(parent, leaf);
-        else
+            parent.keyDamaged = damaged;
+        } else if (element.array) {
+            store(parent, element.array, element);
+        } else if (element.dictionary && !element.key) {
+            store(parent, element.dictionary, element);
+        } else if (const auto leaf = damaged ? nullptr : ParseLeaf(element.name, element.text)) {
+            store(parent, leaf, element);
+        } else if (dropped && !element.holdsValues() && element.name != "key") {
+            store(parent, nullptr, element);
+        } else {
             fail("<" + element.name + "> is not what it should be");
+        }
     }
 
-    void store(Element& parent, CFTypeRef value)
+    // NULL `value` for one that is left out.
+    void store(Element& parent, CFTypeRef value, const Element& element)
     {
-        if (parent.array)
-            CFArrayAppendValue(parent.array, value);
-        else if (parent.key)
-            CFDictionarySetValue(parent.dictionary, *std::exchange(parent.key, std::nullopt), value);
-        else if (!parent.dictionary && !root)
+        if (parent.array) {
+            ++parent.members;
+            if (value)
+                return CFArrayAppendValue(parent.array, value);
+        } else if (parent.key) {
+            const std::string key = *std::exchange(parent.key, std::nullopt);
+            if (value && !std::exchange(parent.keyDamaged, false))
+                return CFDictionarySetValue(parent.dictionary, key, value);
+        } else if (!parent.dictionary && !root && value) {
             root = Retained(value);
-        else
-            fail("<" + parent.name + "> has a value too many");
+            return;
+        } else {
+            return fail(value ? "<" + parent.name + "> has a value too many"
+                              : "<" + element.name + "> is not what it should be");
+        }
+        dropped->push_back((element.place.empty() ? std::string() : element.place + " ") + "(<" + Shown(element.name) +
+                           ">)");
     }
 
+    std::vector<std::string>* const dropped;
+    std::string marker;  // for bytes that cannot be read, when values may be left out
+    int forgiven = 0;    // errors of the parser that cost one value each
     xmlParserCtxtPtr parser = nullptr;
     std::vector<Element> open;
     Ref<CFTypeRef> root;
@@ -201,11 +313,22 @@ private:
 
 }  // namespace
 
-CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error)
+CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error, std::vector<std::string>* dropped)
 {
-    Reader reader;
+    Reader reader(dropped);
     auto list = reader.read(xml);
     if (error)
         *error = reader.error;
     return list.leak();
+}
+
+std::string ListDroppedValues(const std::vector<std::string>& dropped)
+{
+    constexpr size_t kMostNamed = 5;
+    std::string places;
+    for (size_t index = 0; index < std::min(dropped.size(), kMostNamed); ++index)
+        places += (index ? ", " : "") + dropped[index];
+    if (dropped.size() > kMostNamed)
+        places += " and " + std::to_string(dropped.size() - kMostNamed) + " more";
+    return places;
 }

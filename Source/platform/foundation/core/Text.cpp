@@ -187,6 +187,23 @@ std::string DropCharactersForbiddenInXML(std::string_view text)
     return kept;
 }
 
+std::string MarkCharactersForbiddenInXML(std::string_view text, std::string_view marker)
+{
+    constexpr std::string_view kEncodedReplacement = "\xEF\xBF\xBD";
+    std::string marked;
+    marked.reserve(text.size());
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        const char32_t character = TakeCharacter(text);
+        const std::string_view taken = rest.substr(0, rest.size() - text.size());
+        if (!IsAllowedInXML(character) || (character == kReplacement && taken != kEncodedReplacement))
+            marked += marker;
+        else
+            marked += taken;
+    }
+    return marked;
+}
+
 std::string FourCharCodeToString(FourCharCode code)
 {
     std::string text;

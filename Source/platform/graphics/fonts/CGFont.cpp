@@ -2,9 +2,12 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "platform/graphics/fonts/Face.h"
+#include "platform/graphics/fonts/FullName.h"
 
 namespace {
 
@@ -18,6 +21,35 @@ std::string StringOf(const FcPattern* pattern, const char* property)
 {
     FcChar8* text = nullptr;
     return FcPatternGetString(pattern, property, 0, &text) == FcResultMatch ? reinterpret_cast<char*>(text) : "";
+}
+
+std::vector<std::string> StringsOf(const FcPattern* pattern, const char* property)
+{
+    std::vector<std::string> strings;
+    FcChar8* text = nullptr;
+    for (int index = 0; FcPatternGetString(pattern, property, index, &text) == FcResultMatch; ++index)
+        strings.emplace_back(reinterpret_cast<char*>(text));
+    return strings;
+}
+
+std::vector<LocalizedName> LocalizedNamesOf(const FcPattern* pattern, const char* property, const char* language)
+{
+    const std::vector<std::string> texts = StringsOf(pattern, property);
+    std::vector<std::string> languages = StringsOf(pattern, language);
+    languages.resize(texts.size());
+    std::vector<LocalizedName> names;
+    for (size_t index = 0; index < texts.size(); ++index)
+        names.push_back({texts[index], languages[index]});
+    return names;
+}
+
+std::string FullNameOf(const FcPattern* pattern)
+{
+    return ChooseFullName({.postScriptName = StringOf(pattern, FC_POSTSCRIPT_NAME),
+                           .fullNames = LocalizedNamesOf(pattern, FC_FULLNAME, FC_FULLNAMELANG),
+                           .families = LocalizedNamesOf(pattern, FC_FAMILY, FC_FAMILYLANG),
+                           .styles = LocalizedNamesOf(pattern, FC_STYLE, FC_STYLELANG)},
+                          UserFontLanguages());
 }
 
 int IndexOf(const FcPattern* pattern)
@@ -42,7 +74,8 @@ std::map<std::string, Pattern, std::less<>> UsableFonts(const std::string& onlyN
     if (!onlyName.empty())
         FcPatternAddString(wanted.get(), FC_POSTSCRIPT_NAME, reinterpret_cast<const FcChar8*>(onlyName.c_str()));
     const Owned<FcObjectSet, FcObjectSetDestroy> properties(
-        FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_FULLNAME, FC_FONTFORMAT, FC_FILE, FC_INDEX, nullptr));
+        FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_FULLNAME, FC_FULLNAMELANG, FC_FAMILY, FC_FAMILYLANG, FC_STYLE,
+                         FC_STYLELANG, FC_FONTFORMAT, FC_FILE, FC_INDEX, nullptr));
     const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(nullptr, wanted.get(), properties.get()));
 
     std::map<std::string, Pattern, std::less<>> fonts;
@@ -73,6 +106,15 @@ CGFontRef CreateBestMatch(const std::string& description)
     return nullptr;
 }
 
+// Territories aside: "de-ch" is German, and so is "de_DE".
+bool IsSameLanguage(std::string_view one, std::string_view other)
+{
+    const auto language = [](std::string_view tag) { return tag.substr(0, tag.find_first_of("-_")); };
+    return !language(one).empty() && std::ranges::equal(language(one), language(other), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
 QPainterPath& PathOf(void* data)
 {
     return *static_cast<QPainterPath*>(data);
@@ -100,6 +142,51 @@ hb_draw_funcs_t* CreatePathFunctions()
 
 }  // namespace
 
+std::string ChooseFullName(const FaceNaming& face, std::span<const std::string> languages)
+{
+    // In the first language that has any, a name that is not only the PostScript name if there is one.
+    const auto choose = [&](std::span<const LocalizedName> names) -> std::string {
+        const auto best = [&](auto fits) -> const LocalizedName* {
+            const LocalizedName* chosen = nullptr;
+            for (const LocalizedName& name : names) {
+                if (fits(name) &&
+                    (!chosen || (chosen->text == face.postScriptName && name.text != face.postScriptName)))
+                    chosen = &name;
+            }
+            return chosen;
+        };
+        for (const std::string& language : languages) {
+            if (const auto* chosen =
+                    best([&](const LocalizedName& name) { return IsSameLanguage(name.language, language); }))
+                return chosen->text;
+        }
+        const auto* chosen = best([](const LocalizedName&) { return true; });
+        return chosen ? chosen->text : "";
+    };
+
+    const std::string fullName = choose(face.fullNames);
+    const std::string family = choose(face.families);
+    if (!fullName.empty() && (fullName != face.postScriptName || family.empty()))
+        return fullName;
+    const std::string style = choose(face.styles);
+    return style.empty() || style == "Regular" ? family : family + ' ' + style;
+}
+
+std::span<const std::string> UserFontLanguages()
+{
+    static const std::vector<std::string> languages = [] {
+        std::vector<std::string> found;
+        const Owned<FcStrSet, FcStrSetDestroy> set(FcGetDefaultLangs());
+        const Owned<FcStrList, FcStrListDone> list(FcStrListCreate(set.get()));
+        while (const FcChar8* language = FcStrListNext(list.get()))
+            found.emplace_back(reinterpret_cast<const char*>(language));
+        if (std::ranges::none_of(found, [](const std::string& each) { return IsSameLanguage(each, "en"); }))
+            found.emplace_back("en");
+        return found;
+    }();
+    return languages;
+}
+
 QPainterPath Face::outline(CGGlyph glyph) const
 {
     static const Owned<hb_draw_funcs_t, hb_draw_funcs_destroy> functions(CreatePathFunctions());
@@ -120,7 +207,7 @@ std::vector<FontNames> ListInstalledFonts()
 {
     std::vector<FontNames> names;
     for (const auto& [name, pattern] : UsableFonts())
-        names.push_back({name, StringOf(pattern.get(), FC_FULLNAME)});
+        names.push_back({name, FullNameOf(pattern.get())});
     return names;
 }
 

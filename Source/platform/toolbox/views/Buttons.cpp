@@ -26,9 +26,26 @@ void ButtonView::setText(const QString& text)
 
 namespace {
 
+// The style outlines the default button as it outlines the one with the focus, so that the default one would look the
+// same with the focus and without. A ring inside the outline tells them apart.
+class PushButton final : public QPushButton {
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus() || !isDefault())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor ring = palette().color(QPalette::Highlight);
+        ring.setAlphaF(0.8f);
+        painter.setPen(QPen(ring, 1.5));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 2, 2);
+    }
+};
+
 class PushButtonView final : public ButtonView {
 public:
-    explicit PushButtonView(Control& owner) : ButtonView(owner, new QPushButton) {}
+    explicit PushButtonView(Control& owner) : ButtonView(owner, new PushButton) {}
 
     QSize bestSize() const override
     {

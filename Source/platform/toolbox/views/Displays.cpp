@@ -1,6 +1,9 @@
 // Controls that only show something.
 #include <QLabel>
-#include <QProgressBar>
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
 
 #include "platform/graphics/QtGraphics.h"
 #include "platform/toolbox/views/View.h"
@@ -59,13 +62,51 @@ public:
     }
 };
 
-class ChasingArrowsView final : public ViewOf<QProgressBar> {
+// Spokes that fade behind the darkest one, which goes round while the spinner is on screen and rests when it is not.
+class Spinner final : public QWidget {
 public:
-    explicit ChasingArrowsView(Control& owner) : ViewOf(owner)
+    Spinner()
     {
-        shown.setRange(0, 0);
-        shown.setTextVisible(false);
+        constexpr int kStepMilliseconds = 100;
+        turning.setInterval(kStepMilliseconds);
+        connect(&turning, &QTimer::timeout, this, [this] {
+            step = (step + 1) % kSpokes;
+            update();
+        });
     }
+
+private:
+    static constexpr int kSpokes = 8;
+
+    void showEvent(QShowEvent*) override { turning.start(); }
+    void hideEvent(QHideEvent*) override { turning.stop(); }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double side = std::min(width(), height());
+        painter.translate(width() / 2.0, height() / 2.0);
+        painter.rotate(step * 360.0 / kSpokes);
+
+        QColor color = palette().color(QPalette::WindowText);
+        QPen pen(color, std::max(1.5, side / 8), Qt::SolidLine, Qt::RoundCap);
+        for (int spoke = 1; spoke <= kSpokes; ++spoke) {
+            color.setAlphaF(static_cast<float>(spoke) / kSpokes);
+            pen.setColor(color);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(0, -side * 0.22), QPointF(0, -side * 0.42));
+            painter.rotate(360.0 / kSpokes);
+        }
+    }
+
+    QTimer turning{this};
+    int step = 0;
+};
+
+class ChasingArrowsView final : public ViewOf<Spinner> {
+public:
+    explicit ChasingArrowsView(Control& owner) : ViewOf(owner) {}
 };
 
 }  // namespace

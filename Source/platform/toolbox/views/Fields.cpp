@@ -136,7 +136,12 @@ public:
     void setText(const QString& text) override { edit.setPlainText(text); }
     QString selectedText() const override { return WithLineFeeds(edit.textCursor().selectedText()); }
     bool isReadOnly() const override { return edit.isReadOnly(); }
-    void setReadOnly(bool readOnly) override { edit.setReadOnly(readOnly); }
+    // A text that is only to be read, such as a summary, takes no keys, and so no focus: Tab passes it by.
+    void setReadOnly(bool readOnly) override
+    {
+        edit.setReadOnly(readOnly);
+        edit.setFocusPolicy(readOnly ? Qt::NoFocus : Qt::StrongFocus);
+    }
 
 private:
     static QString WithLineFeeds(QString text) { return text.replace(QChar::ParagraphSeparator, '\n'); }

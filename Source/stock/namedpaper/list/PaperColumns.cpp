@@ -35,6 +35,12 @@ const Attribute* FindAttribute(DataBrowserPropertyID column)
     return found == std::end(kAttributes) ? nullptr : found;
 }
 
+// A coating type says nothing of a paper without a coating, which the editor shows by leaving it empty.
+bool IsShown(const Attribute& attribute, const Stock& stock)
+{
+    return attribute.column != kCoatingTypeColumn || stock.hasCoating();
+}
+
 // Empty when the table has no row for the stock's value.
 std::string_view LabelKey(const Attribute& attribute, const Stock& stock)
 {
@@ -79,6 +85,8 @@ PaperSortKey SortKeyOfAttribute(CFBundleRef bundle, const Attribute& attribute, 
         return SortKeyOfSize(stock);
     if (attribute.sortedBy == SortedBy::Number)
         return {.number = (stock.*attribute.value)()};
+    if (!IsShown(attribute, stock))
+        return {};
     if (LabelKey(attribute, stock).empty())
         return {.lacksLabel = true};
     return {.text = FoldCase(Label(bundle, attribute, stock))};
@@ -97,7 +105,7 @@ std::string PaperCellText(CFBundleRef bundle, const Stock& stock, DataBrowserPro
     if (column == kDescriptionColumn)
         return stock.description();
     const Attribute* attribute = FindAttribute(column);
-    return attribute ? Label(bundle, *attribute, stock) : "";
+    return attribute && IsShown(*attribute, stock) ? Label(bundle, *attribute, stock) : "";
 }
 
 const char* PaperStatusIcon(SInt32 status)
