@@ -98,7 +98,9 @@ std::error_code ReplaceStoredFile(const std::string& path, const std::string& xm
     // Owners write back what they read, often; waiting for the disk each time would be felt.
     if (earlier.xml == xml)
         return {};
-    const bool refused = earlier.refusal == FileError::NotRegular || earlier.refusal == FileError::TooLarge;
+    // Whatever is there and was not read, such as a pipe or a file that only another user may read, is set aside;
+    // only a folder stays in the way.
+    const bool refused = earlier.refusal && earlier.refusal != std::errc::is_a_directory;
     const bool holdsSomething = earlier.xml && earlier.xml->find_first_not_of(" \t\r\n") != std::string::npos;
     if (refused || (holdsSomething && !earlier.dictionary)) {
         if (const std::error_code error = KeepUnreadable(path, earlier))

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +118,52 @@ TEST_F(Preferences, WhatIsNoPlainFileReadsAsAbsentAtOnceAndIsKept)
         EXPECT_TRUE(CFEqual(CopyXMLData("store.plist"), oneKey));
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(user.path("file.unreadable"))));
     }
+}
+
+// Root reads any file. With another user's rights for files, this thread reads only what that user may.
+class FilesAsAnotherUser {
+public:
+    explicit FilesAsAnotherUser(const std::string& folder) : asRoot(geteuid() == 0)
+    {
+        if (asRoot) {
+            std::filesystem::permissions(folder, std::filesystem::perms::all);
+            setfsuid(kNobody);
+        }
+    }
+    ~FilesAsAnotherUser()
+    {
+        if (asRoot)
+            setfsuid(0);
+    }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    const bool asRoot;
+};
+
+TEST_F(Preferences, AFileThatCannotBeOpenedIsKeptBeforeItIsReplaced)
+{
+    const std::string loop = user.path("loop.plist");
+    ASSERT_EQ(symlink(loop.c_str(), loop.c_str()), 0);
+    const std::string others = user.write("others.plist", kOneKey);
+    ASSERT_EQ(chmod(others.c_str(), 0), 0);
+
+    for (const std::string name : {"loop", "others"}) {
+        SCOPED_TRACE(name);
+        CaptureStderr();
+        {
+            const FilesAsAnotherUser nobody(user.path());
+            EXPECT_TRUE(CFEqual(CopyUserPreferences(name + ".plist"), DictionaryFromXML("")));
+            EXPECT_TRUE(WriteUserPreference(name + ".plist", "new", 1));
+        }
+        EXPECT_THAT(GetCapturedStderr(), testing::MatchesRegex(user.path(name + ".plist") +
+                                                               " could not be read \\([^\n]+\\); it is kept as " +
+                                                               user.path(name + ".unreadable") + "\n"));
+        EXPECT_TRUE(CFEqual(DictionaryFromFile(user.path(name + ".plist")),
+                            DictionaryFromXML("<key>new</key><integer>1</integer>")));
+    }
+    EXPECT_EQ(user.read("others.unreadable"), kOneKey);
+    EXPECT_EQ(std::filesystem::read_symlink(user.path("loop.unreadable")), loop);
 }
 
 TEST_F(Preferences, WhatCannotBeStoredLeavesTheFileWhole)
