@@ -36,6 +36,8 @@ public:
             return "Another user's link in a folder open to all, which is not followed";
         case FileError::FolderTakesNoFiles:
             return "Its folder cannot take a new file";
+        case FileError::OthersFile:
+            return "Another user's file in a folder where only its owner may replace it";
         }
         return "unknown error";
     }
@@ -106,6 +108,16 @@ bool MayFollow(const fs::path& link, const struct stat& linkStatus)
         return false;
     const bool sharedWithAll = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
     return !sharedWithAll || linkStatus.st_uid == geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
+// The kernel's rule for a sticky folder: only the file's owner, the folder's or root may replace a file in it.
+bool MayReplace(const fs::path& path, const struct stat& file)
+{
+    struct stat folder;
+    if (stat(FolderOf(path).c_str(), &folder) != 0 || !(folder.st_mode & S_ISVTX))
+        return true;
+    const uid_t me = geteuid();
+    return me == 0 || file.st_uid == me || folder.st_uid == me;
 }
 
 // To the end of the chain, also when no file is there yet.
@@ -288,6 +300,8 @@ std::error_code CheckReplaceable(const std::string& given)
             return std::make_error_code(std::errc::is_a_directory);
         if (!S_ISREG(existing.st_mode))
             return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? std::error_code() : LastError();
+        if (!MayReplace(path, existing))
+            return FileError::OthersFile;
     } else if (errno != ENOENT) {
         return LastError();
     }

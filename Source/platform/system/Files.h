@@ -16,6 +16,8 @@ enum class FileError {
     OthersLink,
     // The folder is there, but no file can be made in it (as in /proc), so nothing in it can be replaced.
     FolderTakesNoFiles,
+    // Another user's file in a sticky folder, such as /tmp, which lets only its owner replace it.
+    OthersFile,
 };
 std::error_code make_error_code(FileError error);
 template <>

@@ -215,6 +215,45 @@ TEST_F(Files, AnotherUsersLinkInAFolderOpenToAllIsNotFollowed)
     }
 }
 
+TEST_F(FilesDeathTest, AnotherUsersFileInAStickyFolderIsFoundUnreplaceableBeforehand)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "acting as two users needs root";
+    const uid_t owner = 0;
+    const uid_t other = 4242;
+    const struct {
+        mode_t folderMode;
+        uid_t folderOwner;
+        uid_t fileOwner;
+        bool replaceable;  // by the other user
+    } cases[] = {
+        {01777, owner, owner, false},
+        {01777, owner, other, true},
+        {01777, other, owner, true},
+        {0777, owner, owner, true},
+    };
+    chmod(folder.path().c_str(), 0755);
+    for (size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE(n);
+        const std::string holder = folder.path(std::to_string(n));
+        const std::string theirs = folder.write(std::to_string(n) + "/theirs", "theirs");
+        ASSERT_EQ(chown(holder.c_str(), cases[n].folderOwner, -1), 0);
+        ASSERT_EQ(chown(theirs.c_str(), cases[n].fileOwner, -1), 0);
+        chmod(holder.c_str(), cases[n].folderMode);
+        // What the check says, the write that follows it finds.
+        const auto asOther = [&] {
+            if (setuid(other) != 0)
+                _exit(99);
+            const std::error_code check = CheckReplaceable(theirs);
+            const std::error_code write = ReplaceFile(theirs, "new");
+            _exit(cases[n].replaceable ? (check ? 1 : 0) + (write ? 2 : 0)
+                                       : (check == FileError::OthersFile ? 0 : 1) + (write ? 0 : 2));
+        };
+        EXPECT_EXIT(asOther(), testing::ExitedWithCode(0), "");
+        EXPECT_EQ(folder.read(std::to_string(n) + "/theirs"), cases[n].replaceable ? "new" : "theirs");
+    }
+}
+
 TEST_F(Files, AreCheckedForReplacingWithoutBeingTouched)
 {
     fs::create_symlink("file", folder.path("link"));
