@@ -157,8 +157,12 @@ Ref<CFMutableDictionaryRef> CopyXMLData(std::string_view fileName)
     const auto url = CopyPreferenceFileURL(fileName);
     if (!url)
         return nullptr;
-    StoredFile file = ReadStoredFile(CFURLGetFileSystemPath(url));
-    if (file.xml && !file.dictionary)
+    const std::string path = CFURLGetFileSystemPath(url);
+    StoredFile file = ReadStoredFile(path);
+    // Owners read the file again for each thing they look up, so the same contents are reported once.
+    static std::map<std::string, size_t> reported;
+    const size_t contents = file.xml ? std::hash<std::string>()(*file.xml) : 0;
+    if (file.xml && !file.dictionary && std::exchange(reported[path], contents) != contents)
         std::fprintf(stderr, "CopyXMLData()::CFPropertyListCreateFromXMLData() error: %s\n", file.error.c_str());
     return std::move(file.dictionary);
 }

@@ -227,6 +227,19 @@ TEST(Watermarks, AStoreCutShortIsKeptBesideTheNewOne)
     EXPECT_THAT(job.err(), HasSubstr("; it is kept as " + job.home.path(kept) + "\n"));
 }
 
+TEST(Watermarks, AStoreThatCannotBeReadIsReportedOnceThoughItIsReadOften)
+{
+    PaperJob job;
+    job.home.write(kStore, "<plist><dict><key>Proof</key>");
+    job.run(kPanel + "choose QPDE:6007 Draft \n choose QPDE:6007 Copy \n choose Qshl:16 JobNotes \n" + kPanel +
+            "print");
+    EXPECT_THAT(job.err(),
+                testing::MatchesRegex("CopyXMLData\\(\\)::CFPropertyListCreateFromXMLData\\(\\) error: [^\n]+\n"
+                                      "[^\n]+ could not be read [^\n]+; it is kept as [^\n]+\n"));
+    EXPECT_EQ(job.home.read("Application Support/Orvel/com.orvel.printing.watermarks.unreadable"),
+              "<plist><dict><key>Proof</key>");
+}
+
 TEST(Watermarks, TheTicketsOwnStaysUnlessThePanelWasOpened)
 {
     PaperJob job;
