@@ -1,6 +1,7 @@
 #include "services/Preferences.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 
 #include "platform/foundation/CFPropertyList.h"
@@ -79,7 +80,14 @@ std::error_code KeepUnreadable(const std::string& path, const StoredFile& file)
             error = {errno, std::generic_category()};
     } else {
         reason = file.error;
-        error = ReplaceFile(kept, *file.xml);
+        // What an earlier keeping set aside there, such as a pipe or a link, gives way and is never written through.
+        std::error_code missing;
+        if (const auto earlier = std::filesystem::symlink_status(kept, missing);
+            std::filesystem::exists(earlier) && !std::filesystem::is_regular_file(earlier) &&
+            !std::filesystem::is_directory(earlier))
+            std::filesystem::remove(kept, error);
+        if (!error)
+            error = ReplaceFile(kept, *file.xml);
     }
     if (error)
         std::fprintf(stderr, "%s could not be read (%s) nor kept as %s (%s), so it is not replaced\n", path.c_str(),

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -5,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "platform/system/Files.h"
 #include "services/Preferences.h"
@@ -117,6 +119,40 @@ TEST_F(Preferences, WhatIsNoPlainFileReadsAsAbsentAtOnceAndIsKept)
         EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), oneKey));
         EXPECT_TRUE(CFEqual(CopyXMLData("store.plist"), oneKey));
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(user.path("file.unreadable"))));
+    }
+}
+
+TEST_F(Preferences, WhatAnEarlierKeepingSetAsideGivesWayAndIsNotWrittenThrough)
+{
+    const std::string file = user.path("file.plist");
+    const std::string kept = user.path("file.unreadable");
+    // Too large to be read, so that the link to it is set aside.
+    const std::string elsewhere = machine.write("elsewhere", "");
+    std::filesystem::resize_file(elsewhere, kLargestUsualFile + 1);
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [&] { ASSERT_EQ(symlink(elsewhere.c_str(), file.c_str()), 0); },
+    };
+    for (size_t kind = 0; kind < std::size(makers); ++kind) {
+        SCOPED_TRACE(kind);
+        for (const std::string& path : {file, kept})
+            std::filesystem::remove(path);
+        makers[kind]();
+        CaptureStderr();
+        EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
+        ASSERT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(kept)));
+        // Were the pipe written to, this would wait without a reader.
+        const int reader = open(kept.c_str(), O_RDONLY | O_NONBLOCK);
+
+        user.write("file.plist", "<plist><dict>");
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        GetCapturedStderr();
+        close(reader);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(kept)));
+        EXPECT_EQ(user.read("file.unreadable"), "<plist><dict>");
+        EXPECT_EQ(std::filesystem::file_size(elsewhere), kLargestUsualFile + 1);
     }
 }
 
