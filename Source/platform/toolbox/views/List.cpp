@@ -2,6 +2,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -77,7 +78,8 @@ public:
     }
 };
 
-// Return belongs to the default button.
+// Return belongs to the default button. A list shows its focus on its current row; one without rows has none, so it
+// draws a ring inside its frame instead.
 class ListWidget final : public QTreeView {
     void keyPressEvent(QKeyEvent* event) override
     {
@@ -85,6 +87,30 @@ class ListWidget final : public QTreeView {
             event->ignore();
         else
             QTreeView::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QTreeView::focusInEvent(event);
+        viewport()->update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QTreeView::focusOutEvent(event);
+        viewport()->update();
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QTreeView::paintEvent(event);
+        if (!hasFocus() || (model() && model()->rowCount(rootIndex()) > 0))
+            return;
+        QPainter painter(viewport());
+        QColor ring = palette().color(QPalette::Highlight);
+        ring.setAlphaF(0.8f);
+        painter.setPen(QPen(ring, 2));
+        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
     }
 };
 
