@@ -1,5 +1,6 @@
 #include "jobticket/import/Import.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -53,16 +54,20 @@ const char* ProblemKey(ZUMTFileProblem problem)
     }
 }
 
-// Also whether any file was read at all, since the user sees its settings only behind the alert.
+// Also whether any file was read at all, since the user sees its settings only behind the alert. Of a whole folder
+// chosen, the first few are named and the rest counted, so that the alert still fits on the screen.
 void ShowSkippedJobTickets(std::span<const SkippedJobTicket> skipped, size_t chosen)
 {
+    constexpr size_t kMostNamed = 10;
     CFBundleRef bundle = GetPDEBundle();
     std::string list;
-    for (const SkippedJobTicket& file : skipped) {
+    for (const SkippedJobTicket& file : skipped.first(std::min(skipped.size(), kMostNamed))) {
         list += (list.empty() ? "" : "\n") + LocalizedFormat(bundle, "Import Skipped File",
                                                              std::filesystem::path(file.path).filename().string(),
                                                              Localized(bundle, ProblemKey(file.problem)));
     }
+    if (skipped.size() > kMostNamed)
+        list += '\n' + LocalizedFormat(bundle, "Import Skipped More", static_cast<int>(skipped.size() - kMostNamed));
     const char* header = skipped.size() < chosen ? "Import Skipped Some Header"
                          : chosen == 1           ? "Import Failed Header"
                                                  : "Import Failed All Header";

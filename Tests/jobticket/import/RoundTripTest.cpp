@@ -432,6 +432,24 @@ TEST(Import, MergesSeveralFilesAndSkipsTheUnreadable)
     EXPECT_THAT(job.err(), testing::Not(testing::HasSubstr("secret")));
 }
 
+TEST(Import, NamesAFewOfManySkippedFilesAndCountsTheRest)
+{
+    Scenario job;
+    std::string files;
+    for (int file = 1; file <= 40; ++file)
+        files += ' ' + job.home.write((file < 10 ? "0" : "") + std::to_string(file) + ".xml", "not a ticket");
+    job.run(kShowAdvanced + "click QPDE:651 \n file" + files + R"(
+        expect window text contains 'None of the job tickets could be imported.'
+        expect window text contains '“10.xml”: it is not an XML file.'
+        expect window text contains '…and 30 more.'
+        check
+        show window
+        ok
+        expect window kind print
+    )");
+    EXPECT_THAT(job.out(), testing::Not(testing::HasSubstr("11.xml")));
+}
+
 TEST(Import, SaysWhyALoneFileIsSkipped)
 {
     std::string deep;
