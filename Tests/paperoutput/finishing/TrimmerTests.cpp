@@ -68,6 +68,27 @@ TEST(Trimmer, ALengthOutOfRangeKeepsTheDialogOpen)
     job.expectPrinted({{"FinishingTrimLengthValue", 12700}});
 }
 
+TEST(Trimmer, DigitsBeyondTheHundredthsAreCutAsThePrinterCutsThem)
+{
+    PaperJob job;
+    job.run(R"(
+        choose QPDE:123 cmd:Fold
+        click cmd:TRIM
+        click QPDE:5101
+        type QPDE:5103 130.799
+        ok
+        ok
+        expect QPDE:122 text contains '130.79 mm'
+        choose QPDE:123 cmd:Fold
+        click cmd:TRIM
+        expect QPDE:5103 text 130.79
+        ok
+        ok
+        print
+    )");
+    job.expectPrinted({{"FinishingTrimLengthValue", 13079}});
+}
+
 TEST(Trimmer, AnEmptyFieldNeverTrimsToNothing)
 {
     PaperJob job;

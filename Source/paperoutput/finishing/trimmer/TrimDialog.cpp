@@ -49,7 +49,10 @@ public:
 
 private:
     bool isEmpty() const { return GetControlText(control(kLengthField)).empty(); }
-    double typedLength() const { return LocaleParseNumber(GetControlText(control(kLengthField))).value_or(0); }
+    double typedLength() const
+    {
+        return CutToHundredths(LocaleParseNumber(GetControlText(control(kLengthField))).value_or(0));
+    }
     void showLength(double length) { SetControlText(control(kLengthField), LocaleFormatNumber(length, kTrimDecimals)); }
 
     TrimRange range() const { return allowed.in(shownUnits); }

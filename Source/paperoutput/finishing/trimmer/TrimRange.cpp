@@ -13,6 +13,9 @@ constexpr double kNarrowestCut = 2;
 constexpr double kStep = 0.01;
 constexpr double kJumpInside = 1;
 
+// Without it 130.70 mm, which no double holds exactly, would become 13069.
+constexpr double kSlack = 1e-6;
+
 }  // namespace
 
 TrimRange TrimRange::ForPaper(double paperLength)
@@ -41,9 +44,12 @@ TrimRange::Step TrimRange::step(double length, bool up) const
     return {moved, false};
 }
 
+double CutToHundredths(double length)
+{
+    return std::trunc(length * 100 + std::copysign(kSlack, length)) / 100;
+}
+
 SInt32 TrimLengthForTicket(double length, SInt32 trimUnits)
 {
-    // Without it 130.70 mm, which no double holds exactly, would become 13069.
-    constexpr double kSlack = 1e-6;
     return RoundToInteger(std::floor(length * MillimetersPerTrimUnit(trimUnits) * 100 + kSlack));
 }
