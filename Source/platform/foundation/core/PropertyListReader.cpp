@@ -172,7 +172,6 @@ private:
 
     struct Element {
         std::string name;
-        std::string place;  // such as "Papers/2/name"; empty for the root
         std::string text = {};
         Ref<CFMutableArrayRef> array = {};
         Ref<CFMutableDictionaryRef> dictionary = {};
@@ -218,13 +217,18 @@ private:
         }
     }
 
-    std::string placeOfNext(const Element& parent) const
+    // Where the next value of the innermost open element goes, such as "Papers/2/name"; empty for the root. Only a
+    // value that is left out needs it, so it is put together then and not for every element.
+    std::string placeOfNext() const
     {
-        if (parent.name == "plist")
-            return {};
-        const std::string member =
-            parent.array ? std::to_string(parent.members) : Shown(parent.key.value_or(std::string()));
-        return parent.place.empty() ? member : parent.place + '/' + member;
+        std::string place;
+        for (size_t depth = 1; depth < open.size(); ++depth) {
+            const Element& parent = open[depth];
+            const std::string member =
+                parent.array ? std::to_string(parent.members) : Shown(parent.key.value_or(std::string()));
+            place += (place.empty() ? "" : "/") + member;
+        }
+        return place;
     }
 
     void start(std::string_view name, bool inNamespace)
@@ -236,8 +240,7 @@ private:
         if (inNamespace)
             return fail("<" + std::string(name) + "> is of another kind of XML");
 
-        std::string place = open.empty() ? std::string() : placeOfNext(open.back());
-        Element& element = open.emplace_back(Element{std::string(name), std::move(place)});
+        Element& element = open.emplace_back(Element{std::string(name)});
         if (name == "array")
             element.array = Adopt(CFArrayCreateMutable());
         else if (name == "dict")
@@ -284,23 +287,28 @@ private:
     // NULL `value` for one that is left out.
     void store(Element& parent, CFTypeRef value, const Element& element)
     {
-        if (parent.array) {
-            ++parent.members;
-            if (value)
-                return CFArrayAppendValue(parent.array, value);
-        } else if (parent.key) {
-            const std::string key = *std::exchange(parent.key, std::nullopt);
-            if (value && !std::exchange(parent.keyDamaged, false))
-                return CFDictionarySetValue(parent.dictionary, key, value);
+        if (parent.array || parent.key) {
+            const bool kept = value && !(parent.key && parent.keyDamaged);
+            if (!kept) {
+                const std::string place = placeOfNext();
+                dropped->push_back((place.empty() ? std::string() : place + " ") + "(<" + Shown(element.name) + ">)");
+            }
+            if (parent.array) {
+                ++parent.members;
+                if (value)
+                    CFArrayAppendValue(parent.array, value);
+            } else {
+                const std::string key = *std::exchange(parent.key, std::nullopt);
+                parent.keyDamaged = false;
+                if (kept)
+                    CFDictionarySetValue(parent.dictionary, key, value);
+            }
         } else if (!parent.dictionary && !root && value) {
             root = Retained(value);
-            return;
         } else {
-            return fail(value ? "<" + parent.name + "> has a value too many"
-                              : "<" + element.name + "> is not what it should be");
+            fail(value ? "<" + parent.name + "> has a value too many"
+                       : "<" + element.name + "> is not what it should be");
         }
-        dropped->push_back((element.place.empty() ? std::string() : element.place + " ") + "(<" + Shown(element.name) +
-                           ">)");
     }
 
     std::vector<std::string>* const dropped;
