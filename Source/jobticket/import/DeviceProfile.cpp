@@ -7,11 +7,23 @@ namespace {
 
 constexpr char kDefaultKey[] = "Default";
 
+// The profile's text is read when the extension starts, and parsed only when an import first asks: most dialogs
+// never import, and the parse is a good part of the cost of opening.
+std::optional<std::string> dev_profile_text;
 Ref<CFTypeRef> dev_profile;
+
+CFTypeRef Profile()
+{
+    if (!dev_profile && dev_profile_text) {
+        dev_profile = Adopt(CFPropertyListCreateFromXMLData(*dev_profile_text));
+        dev_profile_text.reset();
+    }
+    return dev_profile;
+}
 
 DictionaryView Features()
 {
-    return DictionaryView(CFCast<CFDictionaryRef>(dev_profile)).dictionary("Features");
+    return DictionaryView(CFCast<CFDictionaryRef>(Profile())).dictionary("Features");
 }
 
 std::vector<DictionaryView> MembersWithProperty(DictionaryView members, std::string_view property, CFTypeRef value)
@@ -30,14 +42,14 @@ std::vector<DictionaryView> MembersWithProperty(DictionaryView members, std::str
 
 void ODPInitialize(CFBundleRef bundle)
 {
-    if (dev_profile)
+    if (dev_profile || dev_profile_text)
         return;
-    if (const auto xml = ReadFile(CFBundleGetResourcePath(bundle, "Device Profile.plist")))
-        dev_profile = Adopt(CFPropertyListCreateFromXMLData(*xml));
+    dev_profile_text = ReadFile(CFBundleGetResourcePath(bundle, "Device Profile.plist"));
 }
 
 void ODPFinalize()
 {
+    dev_profile_text.reset();
     dev_profile = nullptr;
 }
 
