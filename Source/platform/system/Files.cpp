@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <random>
 
 namespace fs = std::filesystem;
@@ -19,6 +21,31 @@ std::map<FolderType, std::string> gFolders;
 std::error_code LastError()
 {
     return {errno, std::generic_category()};
+}
+
+// Adds the files under `folder` (which ends with a slash) in the order that it lists them. A link to a file counts as
+// a file; a link to a folder is not followed. False when a folder cannot be read: that ends the whole walk.
+bool AddFilesUnder(const std::string& folder, std::vector<std::string>& paths)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+    if (!listing)
+        return false;
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        std::string path = folder + entry->d_name;
+        struct stat info;
+        const bool isFolder = entry->d_type == DT_DIR ||
+                              (entry->d_type == DT_UNKNOWN && lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+        if (isFolder) {
+            if (!AddFilesUnder(path + '/', paths))
+                return false;
+        } else if (entry->d_type == DT_REG || (stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))) {
+            paths.push_back(std::move(path));
+        }
+    }
+    return true;
 }
 
 class FileErrors final : public std::error_category {
@@ -318,11 +345,7 @@ std::error_code CreateFolder(const std::string& path)
 std::vector<std::string> ListFilesRecursively(const std::string& folder)
 {
     std::vector<std::string> paths;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (std::error_code ignored; entry->is_regular_file(ignored))
-            paths.push_back(entry->path());
-    }
+    AddFilesUnder(folder.ends_with('/') ? folder : folder + '/', paths);
     std::ranges::sort(paths);
     return paths;
 }
