@@ -57,6 +57,12 @@ char32_t Fold(char32_t character)
     return QChar::toCaseFolded(character);
 }
 
+// A byte that is a whole character, and one that XML allows.
+bool IsPlainASCII(char byte)
+{
+    return (byte >= ' ' && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
 bool IsAllowedInXML(char32_t character)
 {
     if (character < ' ')
@@ -193,6 +199,12 @@ std::string MarkCharactersForbiddenInXML(std::string_view text, std::string_view
     std::string marked;
     marked.reserve(text.size());
     while (!text.empty()) {
+        // Most of a file is plain ASCII, which is copied in runs.
+        const size_t plain = std::ranges::find_if_not(text, IsPlainASCII) - text.begin();
+        marked += text.substr(0, plain);
+        text.remove_prefix(plain);
+        if (text.empty())
+            break;
         const std::string_view rest = text;
         const char32_t character = TakeCharacter(text);
         const std::string_view taken = rest.substr(0, rest.size() - text.size());
