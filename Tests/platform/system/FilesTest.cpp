@@ -291,7 +291,13 @@ TEST_F(Files, AreListedInOrderAtAnyDepth)
 {
     const std::string last = folder.write("z", "");
     const std::string first = folder.write("a/b/c", "");
-    EXPECT_THAT(ListFilesRecursively(folder.path()), ElementsAre(first, file, last));
+    // A link to a file is listed; a link to a folder is not followed, and one that leads nowhere is no file.
+    fs::create_symlink(first, folder.path("a/linked"));
+    fs::create_directory_symlink(folder.path("a"), folder.path("y"));
+    fs::create_symlink("missing", folder.path("x"));
+    const auto all = ElementsAre(first, folder.path("a/linked"), file, last);
+    EXPECT_THAT(ListFilesRecursively(folder.path()), all);
+    EXPECT_THAT(ListFilesRecursively(folder.path() + "/"), all);
     EXPECT_THAT(ListFilesRecursively(folder.path("missing")), testing::IsEmpty());
 }
 
