@@ -29,8 +29,7 @@ Ref<CFDictionaryRef> ReadDictionary(const std::string& path)
     if (!CFCast<CFDictionaryRef>(list))
         throw HostError(subject, "not a ticket: it holds no dictionary");
     if (!dropped.empty())
-        std::fprintf(stderr, "%s: left out what could not be read: %s\n", subject.c_str(),
-                     ListDroppedValues(dropped).c_str());
+        std::fprintf(stderr, "%s\n", DescribeDroppedValues(subject, dropped).c_str());
     return Retained(CFCast<CFDictionaryRef>(list));
 }
 

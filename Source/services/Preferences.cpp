@@ -26,34 +26,42 @@ struct StoredFile {
     std::string error;  // why `xml` holds no dictionary
 };
 
-// Says once, for each file and contents, what was left out of it.
-void ReportDropped(const std::string& path, const std::vector<std::string>& dropped)
+// Says a thing about a file once for each of its contents: owners read their files again and again.
+void ReportOnce(const std::string& path, const std::string& contents, const std::string& line)
 {
     static std::map<std::string, std::string> reported;
-    if (dropped.empty())
-        return;
-    const std::string places = ListDroppedValues(dropped);
-    if (std::exchange(reported[path], places) != places)
-        std::fprintf(stderr, "%s: left out what could not be read: %s\n", path.c_str(), places.c_str());
+    const auto [said, isFirst] = reported.try_emplace(path, contents);
+    if (isFirst || std::exchange(said->second, contents) != contents)
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-StoredFile ReadStoredFile(const std::string& path)
+// Its bytes only, which is all that a write needs to know while they are the ones that it would write.
+StoredFile ReadStoredBytes(const std::string& path)
 {
     StoredFile file;
     file.xml = ReadFile(path, &file.refusal, kLargestStoredFile);
     if (file.refusal == std::errc::no_such_file_or_directory)
         file.refusal.clear();
-    if (!file.xml)
-        return file;
+    return file;
+}
 
+void Parse(const std::string& path, StoredFile& file)
+{
     std::vector<std::string> dropped;
     const auto list = Adopt(CFPropertyListCreateFromXMLData(*file.xml, &file.error, &dropped));
     // Nobody else has seen it yet, so it is ours to change.
     file.dictionary = Retained(const_cast<CFMutableDictionaryRef>(CFCast<CFDictionaryRef>(list)));
     if (list && !file.dictionary)
         file.error = "it holds no dictionary";
-    if (file.dictionary)
-        ReportDropped(path, dropped);
+    if (file.dictionary && !dropped.empty())
+        ReportOnce(path, *file.xml, DescribeDroppedValues(path, dropped));
+}
+
+StoredFile ReadStoredFile(const std::string& path)
+{
+    StoredFile file = ReadStoredBytes(path);
+    if (file.xml)
+        Parse(path, file);
     return file;
 }
 
@@ -102,7 +110,7 @@ std::error_code KeepUnreadable(const std::string& path, const StoredFile& file)
 
 std::error_code ReplaceStoredFile(const std::string& path, const std::string& xml)
 {
-    const StoredFile earlier = ReadStoredFile(path);
+    StoredFile earlier = ReadStoredBytes(path);
     // Owners write back what they read, often; waiting for the disk each time would be felt.
     if (earlier.xml == xml)
         return {};
@@ -110,6 +118,8 @@ std::error_code ReplaceStoredFile(const std::string& path, const std::string& xm
     // only a folder stays in the way.
     const bool refused = earlier.refusal && earlier.refusal != std::errc::is_a_directory;
     const bool holdsSomething = earlier.xml && earlier.xml->find_first_not_of(" \t\r\n") != std::string::npos;
+    if (holdsSomething)
+        Parse(path, earlier);
     if (refused || (holdsSomething && !earlier.dictionary)) {
         if (const std::error_code error = KeepUnreadable(path, earlier))
             return error;
@@ -167,11 +177,8 @@ Ref<CFMutableDictionaryRef> CopyXMLData(std::string_view fileName)
         return nullptr;
     const std::string path = CFURLGetFileSystemPath(url);
     StoredFile file = ReadStoredFile(path);
-    // Owners read the file again for each thing they look up, so the same contents are reported once.
-    static std::map<std::string, size_t> reported;
-    const size_t contents = file.xml ? std::hash<std::string>()(*file.xml) : 0;
-    if (file.xml && !file.dictionary && std::exchange(reported[path], contents) != contents)
-        std::fprintf(stderr, "CopyXMLData()::CFPropertyListCreateFromXMLData() error: %s\n", file.error.c_str());
+    if (file.xml && !file.dictionary)
+        ReportOnce(path, *file.xml, "CopyXMLData()::CFPropertyListCreateFromXMLData() error: " + file.error);
     return std::move(file.dictionary);
 }
 

@@ -18,8 +18,9 @@ constexpr size_t kDeepestPropertyList = 128;
 // is nested too deeply is still refused whole.
 CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error = nullptr,
                                           std::vector<std::string>* dropped = nullptr);
-// The first few of `dropped`, such as "a (<integer>), b (<date>) and 3 more", for a message of one line.
-std::string ListDroppedValues(const std::vector<std::string>& dropped);
+// One line that names `source` and the first few of `dropped`: "SOURCE: left out what could not be read: a (<integer>),
+// b (<date>) and 3 more".
+std::string DescribeDroppedValues(std::string_view source, const std::vector<std::string>& dropped);
 
 // Always well-formed XML: characters that XML forbids are dropped. Empty when `list` holds an object that a property
 // list cannot carry, or is nested too deeply to be read back.

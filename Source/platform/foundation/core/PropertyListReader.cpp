@@ -330,10 +330,10 @@ CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* err
     return list.leak();
 }
 
-std::string ListDroppedValues(const std::vector<std::string>& dropped)
+std::string DescribeDroppedValues(std::string_view source, const std::vector<std::string>& dropped)
 {
     constexpr size_t kMostNamed = 5;
-    std::string places;
+    std::string places = std::string(source) + ": left out what could not be read: ";
     for (size_t index = 0; index < std::min(dropped.size(), kMostNamed); ++index)
         places += (index ? ", " : "") + dropped[index];
     if (dropped.size() > kMostNamed)
