@@ -178,6 +178,12 @@ std::string DraftPrefix(const fs::path& target)
     return "." + target.filename().string().substr(0, kLongestName) + ".draft-";
 }
 
+// A new name for a draft of `target`, beside it.
+fs::path DraftPath(const fs::path& target)
+{
+    return FolderOf(target) / (DraftPrefix(target) + std::to_string(std::random_device()()));
+}
+
 // Tries what a write would do beside the file, first with a file that never has a name. A probe that a kill leaves
 // is a stale draft to the next replacement.
 std::error_code CheckFolderTakesFiles(const fs::path& target)
@@ -194,7 +200,7 @@ std::error_code CheckFolderTakesFiles(const fs::path& target)
     if (errno != EOPNOTSUPP && errno != EISDIR)
         return LastError();
 
-    const fs::path probe = folder / (DraftPrefix(target) + std::to_string(std::random_device()()));
+    const fs::path probe = DraftPath(target);
     if (const OpenFile named(probe, O_WRONLY | O_CREAT | O_EXCL, 0600); !named)
         return errno == ENOENT ? FileError::FolderTakesNoFiles : LastError();
     unlink(probe.c_str());
@@ -235,7 +241,7 @@ std::error_code WriteBesideAndRename(const fs::path& target, std::string_view co
     fs::path draft;
     std::optional<OpenFile> file;
     for (int attempt = 0; attempt < 3 && !file; ++attempt) {
-        draft = target.parent_path() / (DraftPrefix(target) + std::to_string(std::random_device()()));
+        draft = DraftPath(target);
         file.emplace(draft, O_WRONLY | O_CREAT | O_EXCL, mode.value_or(0666));
         if (!*file)
             return LastError();
@@ -270,8 +276,10 @@ std::optional<std::string> ReadFile(const std::string& path, std::error_code* er
     const auto read = [&](std::string* contents) -> std::error_code {
         // Looked at before opening too, since merely opening some devices does something.
         struct stat status;
-        if (stat(path.c_str(), &status) == 0 && UnlessRegular(status))
-            return UnlessRegular(status);
+        if (stat(path.c_str(), &status) == 0) {
+            if (const std::error_code refusal = UnlessRegular(status))
+                return refusal;
+        }
         const OpenFile file(path, O_RDONLY | O_NONBLOCK);
         if (!file || fstat(file.descriptor, &status) != 0)
             return LastError();
