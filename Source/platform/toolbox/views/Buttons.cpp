@@ -36,10 +36,7 @@ class PushButton final : public QPushButton {
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor ring = palette().color(QPalette::Highlight);
-        ring.setAlphaF(0.8f);
-        painter.setPen(QPen(ring, 1.5));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 2, 2);
+        DrawFocusRing(painter, palette(), QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 1.5, 2);
     }
 };
 

@@ -107,10 +107,7 @@ class ListWidget final : public QTreeView {
         if (!hasFocus() || (model() && model()->rowCount(rootIndex()) > 0))
             return;
         QPainter painter(viewport());
-        QColor ring = palette().color(QPalette::Highlight);
-        ring.setAlphaF(0.8f);
-        painter.setPen(QPen(ring, 2));
-        painter.drawRect(QRectF(viewport()->rect()).adjusted(1, 1, -1, -1));
+        DrawFocusRing(painter, palette(), QRectF(viewport()->rect()).adjusted(1, 1, -1, -1), 2);
     }
 };
 

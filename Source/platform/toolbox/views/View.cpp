@@ -1,5 +1,6 @@
 #include "platform/toolbox/views/View.h"
 
+#include <QPainter>
 #include <QWidget>
 
 namespace toolbox {
@@ -141,6 +142,14 @@ std::unique_ptr<View> CreateView(Control& control)
         break;
     }
     return CreateListView(control);
+}
+
+void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRectF& rect, double width, double radius)
+{
+    QColor ring = palette.color(QPalette::Highlight);
+    ring.setAlphaF(0.8f);
+    painter.setPen(QPen(ring, width));
+    painter.drawRoundedRect(rect, radius, radius);
 }
 
 }  // namespace toolbox

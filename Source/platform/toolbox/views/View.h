@@ -8,6 +8,9 @@
 
 #include "platform/toolbox/core/Control.h"
 
+class QPainter;
+class QPalette;
+class QRectF;
 class QWidget;
 
 namespace toolbox {
@@ -22,6 +25,9 @@ inline QString WithoutMnemonics(QString title)
 {
     return title.replace('&', "&&");
 }
+
+// For a widget whose own look shows no focus: a ring in the palette's highlight, square when `radius` is 0.
+void DrawFocusRing(QPainter& painter, const QPalette& palette, const QRectF& rect, double width, double radius = 0);
 
 class View : public QObject {
 public:
