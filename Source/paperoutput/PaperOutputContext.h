@@ -48,7 +48,6 @@ struct _PaperOutputContext : PanelContext, JobTypeSettings, FinishingSettings, B
     std::unique_ptr<Stock> jobStock;  // never NULL, but replaced whenever the ticket is read
     Stock padBackCoverStock;
     SInt32 duplex = kSimplex;
-    std::optional<SInt32> duplexFinisherPreviousValue;  // from before booklet creation switched the layout on
     SInt32 outputDestination = kUnset;
     // Pads are printed uncollated. While they are on, this is how the copies were collated before: true, false or
     // not said at all.

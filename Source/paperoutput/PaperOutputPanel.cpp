@@ -3,6 +3,7 @@
 #include "paperoutput/PaperOutputControls.h"
 #include "paperoutput/PaperOutputMaps.h"
 #include "paperoutput/PaperOutputTicket.h"
+#include "paperoutput/Sides.h"
 #include "paperoutput/finishing/FinishingCommands.h"
 #include "paperoutput/finishing/FinishingMenu.h"
 #include "paperoutput/forms/BackgroundFormDialogs.h"
@@ -96,6 +97,7 @@ OSStatus Initialize(_PaperOutputContext& context)
     OpenStockLibrary();
     // Every job starts without a booklet layout, whatever the last one had, and so without the size that it forced.
     context.settings().set(kBookletLayoutKey, false);
+    ForgetSidesBeforeBooklet();
     ReleaseForcedSize(context.settings());
     return noErr;
 }

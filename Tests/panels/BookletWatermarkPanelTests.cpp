@@ -47,6 +47,31 @@ TEST(BookletLayout, TakesOverTheSidesAndGivesThemBackOnce)
     job.expectPrinted({{"FinishingDuplex", 1}});
 }
 
+TEST(BookletLayout, SwitchedOffInEitherPanelGivesBackTheSidesFromBeforeEither)
+{
+    const std::string onInPaperOutput = "choose QPDE:123 cmd:Bkcr \n click QPDE:1601 \n ok\n";
+    const std::string onInBooklet = kPanel + "choose QPDE:6002 Enabled \n";
+    const std::string paperOutput = "choose Qshl:16 PaperOutput\n";
+    const struct {
+        const char* name;
+        std::string steps;
+    } cases[] = {
+        {"on in Paper/Output, off in Booklet/Watermark", onInPaperOutput + kPanel + "choose QPDE:6002 Disabled"},
+        {"on in Booklet/Watermark, off in Paper/Output",
+         onInBooklet + paperOutput + "choose QPDE:123 cmd:Bkcr \n click QPDE:1600 \n ok"},
+        {"on in Paper/Output, off in the booklet options",
+         onInPaperOutput + kPanel + "click QPDE:6005 \n click QPDE:1603 \n ok"},
+    };
+    for (const auto& c : cases) {
+        PaperJob job;
+        job.run("choose QPDE:110 Simplex\n" + c.steps + "\n print");
+        EXPECT_EQ(job.printed("BookletLayout"), "false") << c.name;
+        EXPECT_EQ(job.printed("FinishingDuplex"), "1") << c.name;
+        EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMDuplexing"), "1") << c.name;
+        EXPECT_EQ(job.value("PPDChoices/Duplex"), "None") << c.name;
+    }
+}
+
 TEST(BookletLayout, DependsOnTheSpecialPages)
 {
     const auto key = [](const char* name, const char* value) {

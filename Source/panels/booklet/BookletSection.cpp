@@ -29,19 +29,21 @@ void ShowBooklet(const Context& context)
     InvalidateControl(context.control(kBookletImage));
 }
 
-// A booklet is printed on both sides, flipped on the short edge; afterwards the job gets its own sides back.
 void WriteSidesOfBooklet(Context& context, const Ticket& ticket)
 {
     const bool wasLaidOut = std::exchange(context.ticketHasBookletLayout, context.booklet.isLaidOut());
     if (!context.booklet.isLaidOut()) {
-        if (const auto sides = std::exchange(context.sidesBeforeBooklet, std::nullopt))
+        if (const auto sides = TakeSidesBeforeBooklet())
             WriteSides(ticket, *sides);
         return;
     }
     if (!wasLaidOut) {
         SInt32 sides = kPPDUnknownChoice;
         PPDGetTicketValueForChoiceOrDefault(PPDGetCurrent(), ticket.ref(), kDuplexOption, &sides);
-        context.sidesBeforeBooklet = sides == kPPDUnknownChoice ? ticket.integer(kFinishingDuplexKey) : sides;
+        if (sides == kPPDUnknownChoice)
+            sides = ticket.integer(kFinishingDuplexKey).value_or(kPPDUnknownChoice);
+        if (sides != kPPDUnknownChoice)
+            RememberSidesBeforeBooklet(sides);
     }
     WriteSides(ticket, kDuplexShortEdge);
 }
@@ -99,7 +101,7 @@ void ReadBookletKeys(Context& context, const Ticket& ticket)
     ReadBookletLayout(ticket, &context.booklet);
     context.ticketHasBookletLayout = context.booklet.isLaidOut();
     if (!context.booklet.isLaidOut())
-        context.sidesBeforeBooklet.reset();
+        ForgetSidesBeforeBooklet();
 
     // While the layout is on, the front cover alone stands for both.
     const bool lacksBackCover =

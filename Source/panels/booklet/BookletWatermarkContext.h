@@ -13,7 +13,6 @@ struct _BookletWatermarkContext : PanelContext {
     _BookletCreationParams booklet{{}, bundle};  // its outlines are the panel's page borders
     bool allowsBookletLayout = true;             // special pages may stand in the way
     bool ticketHasBookletLayout = false;         // as of the last Sync
-    std::optional<SInt32> sidesBeforeBooklet;
 
     CGRect page;  // of the print job, in points
     std::vector<std::string> listOfWatermarks;

@@ -1,27 +1,27 @@
 #include "paperoutput/booklet/BookletCreation.h"
 
 #include "paperoutput/PaperOutputControls.h"
+#include "paperoutput/Sides.h"
 #include "paperoutput/booklet/BookletDialogs.h"
 #include "specialpages/SpecialPagesConfigured.h"
 
-namespace {
-
-// A booklet is printed on both sides, flipped on the short edge; afterwards the job gets its own sides back.
-void FollowLayout(_PaperOutputContext& context, bool wasLaidOut)
+void FollowBookletLayout(_PaperOutputContext& context, bool wasLaidOut)
 {
     const bool isLaidOut = context.isLaidOut();
     context.settings().set(kBookletLayoutKey, isLaidOut);
     if (isLaidOut) {
         if (!wasLaidOut)
-            context.duplexFinisherPreviousValue = context.duplex;
+            RememberSidesBeforeBooklet(context.duplex);
         context.duplex = kDuplexShortEdge;
         context.padEnabled = false;
     } else if (wasLaidOut) {
-        context.duplex = std::exchange(context.duplexFinisherPreviousValue, std::nullopt).value_or(kDuplexLongEdge);
+        context.duplex = TakeSidesBeforeBooklet().value_or(kDuplexLongEdge);
     }
     EnablePadsItem(context, !isLaidOut && !isSpecialPageConfigured(context.settings()));
     ShowDuplex(context);
 }
+
+namespace {
 
 void TakeFinishing(FinishingSettings& settings, SInt32 fold)
 {
@@ -45,6 +45,6 @@ void CreateBooklet(_PaperOutputContext& context)
     _BookletCreationParams params{{context}, context.bundle, context.foldValue};
     RunModalBookletCreationDialog(&params, &context);
     static_cast<BookletLayoutSettings&>(context) = params;
-    FollowLayout(context, wasLaidOut);
+    FollowBookletLayout(context, wasLaidOut);
     TakeFinishing(context, params.bookletFinishing);
 }

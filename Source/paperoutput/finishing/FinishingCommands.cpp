@@ -18,8 +18,7 @@ void UnselectBooklet(_PaperOutputContext& context)
 {
     if (context.isLaidOut()) {
         context.bookletLayout = kBookletLayoutOff;
-        context.duplex = kDuplexLongEdge;
-        ShowDuplex(context);
+        FollowBookletLayout(context, true);
     }
     if (context.finishingOptions == kFinishingBooklet)
         LeaveBookletFinishing(context);
