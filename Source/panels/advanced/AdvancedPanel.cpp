@@ -101,15 +101,20 @@ OSStatus WriteForcedSize(const AdvancedContext& panel, const Ticket& ticket)
     if (!ticket.dictionary(kJobLevelStockKey))
         return kPMKeyNotFound;
 
+    // Absent, the flag says the same as false, and a ticket given back keeps it absent.
+    const auto clearBookletsSize = [&] {
+        if (ticket.boolean(kBookletForceNewSizeKey) == true)
+            ticket.set(kBookletForceNewSizeKey, false);
+    };
     Dictionary stock = Dictionary::CopyOf(ticket.dictionary(kJobLevelStockKey));
     if (panel.forcedSize == kNoForcedSize) {
-        ticket.set(kBookletForceNewSizeKey, false);
+        clearBookletsSize();
         for (const char* key : {StockKey::kSize, StockKey::kWidth, StockKey::kLength})
             stock.remove(key);
     } else {
         // A size chosen here is no longer the one that a booklet forced.
         if (stock.integer(StockKey::kSize) != panel.forcedSize)
-            ticket.set(kBookletForceNewSizeKey, false);
+            clearBookletsSize();
         stock.set(StockKey::kSize, panel.forcedSize);
     }
     if (panel.forcedSize == kStockSizeCustom) {

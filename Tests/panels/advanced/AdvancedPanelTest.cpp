@@ -77,7 +77,7 @@ TEST(AdvancedPanel, ForcedSizeIsTheSizeOfTheJobsStock)
     )");
     EXPECT_EQ(job.value("com.orvel.print.JobLevelStock/Size"), "absent");
     EXPECT_EQ(job.value("com.orvel.print.JobLevelStock/Color"), "2");
-    EXPECT_EQ(job.value("com.orvel.print.BookletForceNewSize"), "false");
+    EXPECT_EQ(job.value("com.orvel.print.BookletForceNewSize"), "absent");
 }
 
 TEST(AboutBox, NamesTheModelAndTheVersion)
