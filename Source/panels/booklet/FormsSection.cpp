@@ -86,13 +86,12 @@ void WriteFormsKeys(Context& context, const Ticket& ticket)
     if (!Merges(options) && stored.integer(BackgroundFormsKey::kUseExistingForm) != kMergeWithExistingForm)
         return;
 
-    // The same dictionary carries the name under which Paper/Output has the job saved as a form.
-    const auto jobType = ticket.dictionary(kJobTypeKey).integer(JobTypeKey::kJobType);
-    const bool becomesForm = jobType == kJobTypeBackgroundForm;
-    if (jobType) {
-        options.setUseDocumentName(becomesForm && stored.integer(BackgroundFormsKey::kUseDocumentName).value_or(1));
-        options.setNewFormString(becomesForm ? stored.string(BackgroundFormsKey::kNewFormString) : std::nullopt);
-    }
+    // The same dictionary carries the name under which Paper/Output has the job saved as a form. Without a job type,
+    // which Paper/Output writes only after this panel when it is the one on screen, the job is a normal one.
+    const bool becomesForm =
+        ticket.dictionary(kJobTypeKey).integer(JobTypeKey::kJobType).value_or(kJobTypeNormal) == kJobTypeBackgroundForm;
+    options.setUseDocumentName(becomesForm && stored.integer(BackgroundFormsKey::kUseDocumentName).value_or(1));
+    options.setNewFormString(becomesForm ? stored.string(BackgroundFormsKey::kNewFormString) : std::nullopt);
     if (Merges(options) || becomesForm)
         ticket.set(kBackgroundFormsOptionsKey, options.asTicket());
     else
