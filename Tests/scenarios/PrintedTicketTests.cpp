@@ -1,17 +1,10 @@
 // A printed ticket given back to the dialog, and printed again unchanged, is the same ticket.
 #include <map>
 
-#include "driver/inspection/Description.h"
 #include "platform/foundation/CFValues.h"
 #include "support/PaperJob.h"
 
 namespace {
-
-std::string Described(CFDictionaryRef ticket, const std::string& key)
-{
-    const CFTypeRef value = CFDictionaryGetValue(ticket, key);
-    return value ? AsJSON(DescribePropertyList(value)) : "absent";
-}
 
 // Each top-level key whose value is not the same in both, with the two values.
 std::map<std::string, std::string> Differences(CFDictionaryRef first, CFDictionaryRef second)
@@ -21,7 +14,7 @@ std::map<std::string, std::string> Differences(CFDictionaryRef first, CFDictiona
         for (const auto& [key, value] : CFDictionaryGetEntries(one)) {
             const CFTypeRef counterpart = CFDictionaryGetValue(other, key);
             if (!counterpart || !CFEqual(value, counterpart))
-                differences[key] = Described(first, key) + " then " + Described(second, key);
+                differences[key] = ValueAt(first, key) + " then " + ValueAt(second, key);
         }
     }
     return differences;
