@@ -134,6 +134,12 @@ TEST_F(CustomSizeDialog, ConvertsUnitsKeepsThemAndRefusesWhatThePrinterCannotTak
         expect window text contains 'cannot take'
         check
         ok
+        type QPDE:1006 99
+        key Tab
+        expect QPDE:1006 text 99
+        ok
+        expect window text contains 'cannot take'
+        ok
         type QPDE:1006 8.5
         choose QPDE:1010 Millimeters
         expect QPDE:1006 text 215.9

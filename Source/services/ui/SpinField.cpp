@@ -147,6 +147,18 @@ OSStatus SpinControlEventHandler(const Event& event)
     return event.text == kReturnKeyText ? RefuseKey() : SpinControlTextInputEventHandler(event);
 }
 
+namespace {
+
+OSStatus TidyValidTextEventHandler(const Event& event)
+{
+    if (ControlRef arrows = SpinControlGetRelatedArrows(event.control);
+        !event.gainsFocus && arrows && SpinControlIsInputValid(arrows))
+        SetSpinControlValue(arrows, GetControlValue(arrows));
+    return eventNotHandledErr;
+}
+
+}  // namespace
+
 OSStatus SpinControlTextInputEventHandler(const Event& event)
 {
     if (!event.isEditingKey && !SpinControlValidateInput(event.text))
@@ -164,7 +176,8 @@ SpinField::SpinField(ControlRef arrows, Typing typing) : littleArrows(arrows)
     } else {
         SetControlAction(arrows, SpinControlArrowsActionProc);
         InstallEventHandler(field(), {kEventTextInputUnicodeForKeyEvent}, SpinControlTextInputEventHandler);
-        InstallEventHandler(field(), {kEventControlSetFocusPart}, SpinControlEventHandler);
+        InstallEventHandler(field(), {kEventControlSetFocusPart},
+                            typing == Typing::Checked ? TidyValidTextEventHandler : SpinControlEventHandler);
     }
     SetControlAction(Partner(arrows, kSpinOtherProperty), SpinSliderActionProc);
     setRange(RangeOf(arrows));

@@ -39,8 +39,9 @@ public:
     // Either way, what is typed is cut toward zero to the decimals, and the text is rewritten from the value when
     // the focus leaves.
     enum class Typing {
-        Tidied,  // Return is refused
-        Kept,    // Return goes on to OK, and until the focus leaves the text stays as it was typed
+        Tidied,   // Return is refused
+        Kept,     // Return goes on to OK, and until the focus leaves the text stays as it was typed
+        Checked,  // as Kept, but a value out of range stays as it was typed, for the dialog to refuse at OK
     };
 
     SpinField() = default;

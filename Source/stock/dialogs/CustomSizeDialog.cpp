@@ -49,8 +49,8 @@ const Units& DefaultUnits()
 
 struct CustomSizeContext {
     ModalDialog& dialog;
-    const SpinField width{dialog.control(kWidthArrows), SpinField::Typing::Kept};
-    const SpinField length{dialog.control(kLengthArrows), SpinField::Typing::Kept};
+    const SpinField width{dialog.control(kWidthArrows), SpinField::Typing::Checked};
+    const SpinField length{dialog.control(kLengthArrows), SpinField::Typing::Checked};
     const MediaLimits limits = GetMediaLimits();
 };
 
