@@ -65,6 +65,7 @@ TEST_F(FinishingDisplay, EveryExtraGetsALineOfItsOwn)
     context.squareFoldValue = 63;
     context.trimUnits = kTrimInches;
     context.trimLength = 1;
+    context.trimLengthValue = 2540;
     EXPECT_EQ(CreateFinishingString(context),
               "Printer Default\nBooklet Layout\nSlip Sheets\nOffset: Each Set\n"
               "50 Pages Per Pad\nSquare Fold: 1\nTrimmed length: 25.40 mm");

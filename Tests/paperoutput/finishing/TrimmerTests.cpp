@@ -89,6 +89,29 @@ TEST(Trimmer, DigitsBeyondTheHundredthsAreCutAsThePrinterCutsThem)
     job.expectPrinted({{"FinishingTrimLengthValue", 13079}});
 }
 
+TEST(Trimmer, ALengthInInchesIsConvertedBeforeItIsCutAndStaysWhenTheDialogIsConfirmedAgain)
+{
+    PaperJob job;
+    job.run(R"(
+        choose QPDE:123 cmd:Fold
+        click cmd:TRIM
+        click QPDE:5101
+        choose QPDE:5106 Inches
+        type QPDE:5103 5.129
+        ok
+        ok
+        expect QPDE:122 text contains '130.27 mm'
+        choose QPDE:123 cmd:Fold
+        click cmd:TRIM
+        expect QPDE:5103 text 5.12
+        ok
+        ok
+        expect QPDE:122 text contains '130.27 mm'
+        print
+    )");
+    job.expectPrinted({{"FinishingTrimLengthValue", 13027}});
+}
+
 TEST(Trimmer, AnEmptyFieldNeverTrimsToNothing)
 {
     PaperJob job;

@@ -110,9 +110,10 @@ void AddSquareFold(Summary& summary, SInt32 value)
         summary.add(Format("%@: %d", summary.localized("SquareFold"), kSquareFoldNormal - value));
 }
 
+// What the ticket says, which may be shorter than what was typed in inches by a part of a hundredth of a millimetre.
 void AddTrim(Summary& summary, const SquareFoldAndTrim& settings)
 {
-    const double millimeters = settings.trimLength * MillimetersPerTrimUnit(settings.trimUnits);
+    const double millimeters = settings.trimLengthValue / 100.0;
     summary.add(Format("%@ %@ mm", summary.localized("TrimmedLength"), LocaleFormatNumber(millimeters, kTrimDecimals)));
 }
 

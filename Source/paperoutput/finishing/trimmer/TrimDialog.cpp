@@ -44,16 +44,24 @@ public:
 
     SInt32 units() const { return shownUnits; }
 
-    // An empty field stands for the length with which the dialog opened.
-    double length() const { return isEmpty() ? firstLength / MillimetersPerTrimUnit(shownUnits) : typedLength(); }
+    // An empty field stands for the length with which the dialog opened. A length that the dialog showed itself, and
+    // that nobody typed over, is the one it showed in full, not its hundredths.
+    double length() const
+    {
+        if (isEmpty())
+            return firstLength / MillimetersPerTrimUnit(shownUnits);
+        return GetControlText(control(kLengthField)) == shownText ? shownLength : typedLength();
+    }
 
 private:
     bool isEmpty() const { return GetControlText(control(kLengthField)).empty(); }
-    double typedLength() const
+    double typedLength() const { return LocaleParseNumber(GetControlText(control(kLengthField))).value_or(0); }
+    void showLength(double length)
     {
-        return CutToHundredths(LocaleParseNumber(GetControlText(control(kLengthField))).value_or(0));
+        shownLength = length;
+        shownText = LocaleFormatNumber(CutToHundredths(length), kTrimDecimals);
+        SetControlText(control(kLengthField), shownText);
     }
-    void showLength(double length) { SetControlText(control(kLengthField), LocaleFormatNumber(length, kTrimDecimals)); }
 
     TrimRange range() const { return allowed.in(shownUnits); }
 
@@ -72,7 +80,7 @@ private:
 
     void unitsChosen()
     {
-        const double millimeters = typedLength() * MillimetersPerTrimUnit(shownUnits);
+        const double millimeters = length() * MillimetersPerTrimUnit(shownUnits);
         showUnits(value(kUnitsGroup) == kMillimetersButton ? kTrimMillimeters : kTrimInches);
         const double converted = millimeters / MillimetersPerTrimUnit(shownUnits);
         showLength(range().accepts(converted) ? converted : range().minimum);
@@ -80,7 +88,7 @@ private:
 
     void step(bool up)
     {
-        const TrimRange::Step next = range().step(typedLength(), up);
+        const TrimRange::Step next = range().step(length(), up);
         if (next.hitLimit)
             SysBeep();
         showLength(next.length);
@@ -88,7 +96,7 @@ private:
 
     bool ValidateInputValues() const
     {
-        if (isEmpty() || range().accepts(typedLength()))
+        if (isEmpty() || range().accepts(length()))
             return true;
         CFUserNotificationDisplayNotice(AlertLevel::Caution, "Invalid trimmed length",
                                         GetControlText(control(kRangeText)));
@@ -98,6 +106,8 @@ private:
     const TrimRange allowed;
     const double firstLength;
     SInt32 shownUnits = kTrimMillimeters;
+    double shownLength = 0;
+    std::string shownText;
 };
 
 }  // namespace

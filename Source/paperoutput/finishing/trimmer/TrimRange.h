@@ -25,8 +25,8 @@ struct TrimRange {
     bool operator==(const TrimRange&) const = default;
 };
 
-// What is typed beyond the hundredths goes, toward zero, so that the length shown is the one printed.
+// A length is shown with its hundredths, cut toward zero.
 double CutToHundredths(double length);
 
-// In 1/100 mm, rounded down.
+// In 1/100 mm, rounded down: converted first, then cut once.
 SInt32 TrimLengthForTicket(double length, SInt32 trimUnits);
