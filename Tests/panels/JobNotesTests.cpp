@@ -56,6 +56,20 @@ TEST(JobNotesPanel, PreferencesKeepWhatWasTypedAndSetUpTheNextJob)
     job.run(kPanel + "expect Qshl:2002 text '' \n expect Qshl:2003 text UseLoginName");
 }
 
+TEST(JobNotesPanel, AnEmptiedBoxStandsForItsPreset)
+{
+    PaperJob job;
+    job.run(kPanel + R"(
+        type Qshl:2001 Menu
+        type Qshl:2001 ''
+        type Qshl:2003 Ann
+        type Qshl:2003 ''
+        print
+    )");
+    EXPECT_EQ(job.printed("JobNotesUseJobName") + job.printed("JobNotesRecipientUseLoginName"), "truetrue");
+    EXPECT_EQ(job.printed("JobNotesRecipient"), SCDynamicStoreCopyConsoleUser().value_or(""));
+}
+
 TEST(JobNotesPanel, PrintsWhatItShows)
 {
     PaperJob job;

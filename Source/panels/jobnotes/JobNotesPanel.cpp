@@ -85,11 +85,13 @@ void UpdateJobNotesEditFields(const JobNotesContext& context)
 
 void UpdateJobNotesContext(JobNotesContext& context)
 {
-    // What is printed is what is shown: an empty box stands for no name, not for its preset.
+    // An empty box stands for its preset, unless the user has turned that preset's preference off: there a box starts
+    // empty, and empty it is no name.
     for (Name& name : context.names) {
-        name.usesPreset = name.box->preset().has_value();
+        const std::string typed = name.box->preset() ? "" : name.box->text().value_or("");
+        name.usesPreset = name.box->preset() || (typed.empty() && context.preferences.*name.preference);
         if (!name.usesPreset)
-            name.text = name.box->text().value_or("");
+            name.text = typed;
     }
     for (Message& message : context.messages)
         message.text = GetControlText(context.control(message.field));
