@@ -121,20 +121,21 @@ bool ConfirmsDeletion(const Context& context, const char* messageKey)
                                           text("No Command"), text("Yes Command")) == AlertResponse::Alternate;
 }
 
+// The undo state is saved before the question, so that after No, Undo has nothing left to undo.
 void DeleteSelected(Context& context)
 {
+    SaveUndoState();
     if (!ConfirmsDeletion(context, "Delete Selected Special Pages"))
         return;
-    SaveUndoState();
     for (const SpecialPage* page : SelectedPages(context))
         context.pages.remove(page);
 }
 
 void DeleteAll(Context& context)
 {
+    SaveUndoState();
     if (!ConfirmsDeletion(context, "Delete All Special Pages"))
         return;
-    SaveUndoState();
     context.pages = {};
 }
 

@@ -94,15 +94,20 @@ TEST(SpecialPagesPanel, EditsMovesDeletesAndUndoes)
         ok
         expect QPDE:1000 rows/1/1 SpecialPageSummaryBefore1
 
-        # A deletion that is refused leaves the last change to be undone.
+        # After a deletion that is refused, Undo has nothing to undo, not even the change before.
         select QPDE:1000 2 3
         expect QPDE:1200 enabled false
         click QPDE:1300
         check
         answer 'No Command'
         click QPDE:1500
-        expect QPDE:1000 rows 2
+        expect QPDE:1000 rows 3
+        expect QPDE:1000 rows/1/1 SpecialPageSummaryBefore1
         expect QPDE:1500 enabled false
+        select QPDE:1000 1
+        click QPDE:1300
+        answer 'Yes Command'
+        expect QPDE:1000 rows 2
 
         select QPDE:1000 1 2
         click QPDE:1300
