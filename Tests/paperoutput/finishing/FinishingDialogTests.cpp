@@ -64,6 +64,20 @@ TEST(FinishingDialogs, AZFoldHalfSheetReplacesTheStaples)
     job.expectPrinted({{"FinishingOptions", 36}, {"FinishingZFoldValue", 39}, {"FinishingStaple1Value", 0}});
 }
 
+TEST(FinishingDialogs, AZFoldHalfSheetShowsOnlyASideThatWasChosen)
+{
+    const struct {
+        int stored;
+        int button;
+    } cases[] = {{38, 1}, {39, 2}, {37, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        PaperJob job;
+        job.startingWith({{"FinishingOptions", 4}, {"FinishingZFoldValue", c.stored}})
+            .run("choose QPDE:123 cmd:Zfol \n expect Qshl:2000 value " + std::to_string(c.button) + "\n ok \n print");
+        job.expectPrinted({{"FinishingOptions", c.button ? 36 : 4}, {"FinishingZFoldValue", c.button ? c.stored : 37}});
+    }
+}
+
 TEST(FinishingDialogs, TheFoldDialogShrinksToTheFoldsOfTheFinisher)
 {
     PaperJob job;

@@ -1,4 +1,7 @@
 // Coil punch, Z fold half sheet and custom finishing: the dialogs that ask one thing.
+#include <algorithm>
+#include <iterator>
+
 #include "paperoutput/finishing/dialogs/FinishingDialogs.h"
 #include "paperoutput/finishing/dialogs/PaperCheck.h"
 #include "services/ui/Images.h"
@@ -14,7 +17,6 @@ constexpr ControlID kCoilRightPicture{kPDESignature, 3106};
 constexpr ControlID kCoilRightRadio{kPDESignature, 3107};
 
 constexpr ControlID kZFoldSides{kShellSignature, 2000};
-enum ZFoldButton : SInt32 { kLeftBindButton = 1, kRightBindButton };
 
 constexpr ControlID kCustomField{kPDESignature, 1401};
 constexpr SInt32 kLongestCustomFinishing = 30;
@@ -56,12 +58,19 @@ OSStatus RunModalZFoldFinishingDialog(_PaperOutputContext& context)
         return dialog.status();
 
     dialog.setHelpPage("paper_output/finishing/db_z_fold_half_sheet_d.htm");
-    dialog.setValue(kZFoldSides, context.zFoldValue == kZFoldRightBind ? kRightBindButton : kLeftBindButton);
+    // Buttons 1 and 2, in this order. Any other value selects neither, and OK with neither leaves the finishing alone.
+    constexpr SInt32 kSides[] = {kZFoldLeftBind, kZFoldRightBind};
+    const auto* shown = std::find(std::begin(kSides), std::end(kSides), context.zFoldValue);
+    dialog.setValue(kZFoldSides, shown == std::end(kSides) ? 0 : SInt32(shown - std::begin(kSides)) + 1);
 
     if (dialog.run() == kDialogOK) {
-        context.replaceFinishing(kFinishingZFoldHalfSheet);
-        context.zFoldValue = dialog.value(kZFoldSides) == kRightBindButton ? kZFoldRightBind : kZFoldLeftBind;
-        context.switchOffSquareFoldAndTrim();
+        const SInt32 button = dialog.value(kZFoldSides);
+        const bool chosen = button >= 1 && button <= SInt32(std::size(kSides));
+        if (chosen) {
+            context.replaceFinishing(kFinishingZFoldHalfSheet);
+            context.switchOffSquareFoldAndTrim();
+        }
+        context.zFoldValue = chosen ? kSides[button - 1] : kZFoldNone;
     }
     return noErr;
 }
