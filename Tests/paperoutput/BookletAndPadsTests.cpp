@@ -112,6 +112,12 @@ TEST(PadPrinting, RefusesNumbersOutOfRangeAndStoresTheRest)
         choose QPDE:123 cmd:PADS
         expect PADS:1003 text 49
         expect PADS:1006 enabled true
+        choose PADS:1008 Disabled
+        expect PADS:1006 enabled false
+        choose PADS:1008 Enabled
+        expect PADS:1006 enabled false
+        choose PADS:1005 'Blank Back Cover'
+        expect PADS:1006 enabled true
         ok
         ok
         print

@@ -73,7 +73,7 @@ void ShowCount(ModalDialog& dialog, const Count& count, SInt32 value)
     SetControlText(dialog.control(count.field), Format("%d", value));
 }
 
-void ToggleAllPadUIControls(ModalDialog& dialog)
+void ShowCounts(ModalDialog& dialog)
 {
     const bool padsAreOn = dialog.value(kPadsPopup) == kPadsEnabled;
     for (const Count& count : kCounts) {
@@ -83,8 +83,20 @@ void ToggleAllPadUIControls(ModalDialog& dialog)
         dialog.setEnabled({count.unsetCheckbox}, padsAreOn);
         dialog.setEnabled({count.field, count.arrows}, padsAreOn && !isUnset);
     }
-    dialog.setEnabled({kBackCoverPopup, kStockSummary}, padsAreOn);
-    dialog.setEnabled({kStockMenuButton}, padsAreOn && dialog.value(kBackCoverPopup) == kPadBackCoverBlank);
+}
+
+// Switching pads on or off leaves the back cover's stock alone until a blank back cover is chosen again.
+void ToggleAllPadUIControls(ModalDialog& dialog)
+{
+    ShowCounts(dialog);
+    dialog.setEnabled({kBackCoverPopup, kStockSummary}, dialog.value(kPadsPopup) == kPadsEnabled);
+    dialog.setEnabled({kStockMenuButton}, false);
+}
+
+void ShowBackCover(ModalDialog& dialog)
+{
+    dialog.setEnabled({kStockMenuButton},
+                      dialog.value(kPadsPopup) == kPadsEnabled && dialog.value(kBackCoverPopup) == kPadBackCoverBlank);
 }
 
 // Not a spin field: a number out of range must stay as it was typed, for OK to refuse it.
@@ -158,9 +170,13 @@ OSStatus RunModalPadPrintDialog(_PadPrintCreationParam* param)
     for (const Count& count : kCounts)
         SetUpCount(dialog, count, *param);
     ToggleAllPadUIControls(dialog);
+    ShowBackCover(dialog);
 
     dialog.onCommand(kCommandHelp, [&] { DisplayHelp(param->bundle, "paper_output/finishing/db_pads_d.htm"); });
-    dialog.handlers().observe(dialog.window(), {kEventControlHit}, [&] { ToggleAllPadUIControls(dialog); });
+    dialog.onHit(kPadsPopup, [&] { ToggleAllPadUIControls(dialog); });
+    dialog.onHit(kBackCoverPopup, [&] { ShowBackCover(dialog); });
+    for (const Count& count : kCounts)
+        dialog.onHit(count.unsetCheckbox, [&] { ShowCounts(dialog); });
     dialog.onOK([&] { return ReadUIValues(dialog, param); });
     if (dialog.run() != kDialogOK)
         param->padEnabled = false;
