@@ -92,7 +92,7 @@ std::string CopySpecialPageSummary(const SpecialPage& page, CFBundleRef bundle)
 
     if (stock.source() == kStockSourceInserter) {
         summary.add(CopyLocalizedStringForInstalledFeatureFromPlugin("PostPrintInserterKey", bundle).value_or(""));
-    } else if (!stock.hasFixedSource()) {
+    } else if (stock.source() == kUnset) {
         AddPaper(summary, stock);
         if (range)
             summary.add(CreateImageShiftAttributesDescription(summary, *range->imageShift()));

@@ -42,8 +42,6 @@ public:
     bool customNameOnly() const { return fields.customNameOnly; }
     const std::string& comment() const { return fields.comment; }
     SInt32 source() const { return fields.source; }
-    // The paper is then whatever lies there, and the attributes say nothing about it.
-    bool hasFixedSource() const { return source() != kUnset && source() != kStockSourceAutomatic; }
 
     // Only a custom size has dimensions, and a dimension makes the size custom.
     void setSize(SInt32 size);

@@ -71,6 +71,20 @@ TEST(SpecialPagesPanel, PagesReachTheTicketAndComeBackFromIt)
         EXPECT_EQ(job.printed(std::string("SpecialPages.") + key), "absent");
 }
 
+TEST(SpecialPagesPanel, ACoverFedFromATrayShowsNoPaper)
+{
+    PaperJob().run(kPanel + R"(
+        click QPDE:100
+        choose QPDE:3001 'Same Covers'
+        choose QPDE:3101 OtherColor StockColorBlue
+        expect QPDE:3110 text 'Color: Blue'
+        choose QPDE:3107 'Automatically Select'
+        expect QPDE:3110 text UseJobSetting
+        ok
+        expect QPDE:1000 rows/1/3 'Blank or Preprinted'
+    )");
+}
+
 TEST(SpecialPagesPanel, EditsMovesDeletesAndUndoes)
 {
     PaperJob().run(kPanel + R"(
@@ -130,9 +144,9 @@ TEST(SpecialPagesPanel, EditsMovesDeletesAndUndoes)
         click QPDE:100
         choose QPDE:3001 'Front Cover Only'
         choose QPDE:3101 OtherWeight 90
-        expect QPDE:3100 text contains 90
+        expect QPDE:3100 text UseJobSetting
         ok
-        expect QPDE:1000 rows/1/3 contains 90
+        expect QPDE:1000 rows/1/3 'Blank or Preprinted'
         select QPDE:1000 1
         click QPDE:1200
         click cmd:rvrt

@@ -63,8 +63,10 @@ TEST_F(StockMenu, ANameOrASourceCanReplaceTheSummary)
     EXPECT_EQ(summary(stock, kJobContextInserts), "Name: Memo");
     stock.setSource(kStockSourceInserter);
     EXPECT_EQ(summary(stock, kJobContextInserts), "- Post-Print Inserter");
-    stock.setSource(3);
-    EXPECT_EQ(summary(stock, kJobContextInserts), "");
+    for (const SInt32 tray : {3, kStockSourceAutomatic}) {
+        stock.setSource(tray);
+        EXPECT_EQ(summary(stock, kJobContextInserts), "") << tray;
+    }
 }
 
 TEST_F(StockMenu, TheIconStacksMarksOnASheetOfTheStocksColor)

@@ -27,7 +27,8 @@ std::vector<std::string> SummaryLines(CFBundleRef bundle, JobContext context, co
     if (stock.source() == kStockSourceInserter)
         return {"- " + CopyLocalizedStringForInstalledFeatureFromPlugin("PostPrintInserterKey", bundle)
                            .value_or(Localized(bundle, "PostPrintInserterKey"))};
-    if (stock.hasFixedSource())
+    // Fed from a tray, automatic or not, the sheet is whatever lies there.
+    if (stock.source() != kUnset)
         return {};
 
     std::vector<std::string> lines;
