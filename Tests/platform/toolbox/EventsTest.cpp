@@ -169,3 +169,37 @@ TEST_F(Toolbox, AListSurvivesAComparisonThatIsNoOrder)
     EXPECT_THAT(GetDataBrowserSelectedItems(list), testing::ElementsAre(2));
     EXPECT_EQ(trail, "nn");
 }
+
+TEST_F(Toolbox, ReturnPressesTheFocusedButtonOrElseTheDefaultOne)
+{
+    add(ControlKind::EditText, 1);
+    add(ControlKind::CheckBox, 2);
+    const struct {
+        ControlKind kind;
+        char mark;
+    } buttons[] = {{ControlKind::PushButton, 'p'}, {ControlKind::BevelButton, 'b'}, {ControlKind::HelpButton, 'h'}};
+    for (SInt32 id = 3; const auto& each : buttons)
+        note(add(each.kind, id++), kEventControlHit, each.mark);
+    ControlRef defaultButton = add(ControlKind::PushButton, 6);
+    note(defaultButton, kEventControlHit, 'D');
+    SetWindowDefaultButton(window, defaultButton);
+
+    drive(R"(
+        key Return
+        key Tab
+        key Return
+        expect test:2 value 0
+        key Tab
+        key Return
+        key Tab
+        key Return
+        key Tab
+        key Return
+        key Tab
+        expect test:6 focused true
+        key Return
+        key Tab
+        key Return
+    )");
+    EXPECT_EQ(trail, "DDpbhD");
+}

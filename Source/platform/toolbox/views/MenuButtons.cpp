@@ -48,6 +48,17 @@ protected:
 
     bool hasItems() const { return control.menu()->count() > 0; }
 
+    // Return opens a bevel button's menu as a click does; a pop-up leaves Return to the default button.
+    bool press() override
+    {
+        if (control.kind() != ControlKind::BevelButton)
+            return false;
+        if (!hasItems())
+            return ButtonView::press();
+        openMenu();
+        return true;
+    }
+
 private:
     void openMenu()
     {

@@ -1,0 +1,42 @@
+// The dialog worked with the keyboard alone.
+#include "support/Scenario.h"
+
+TEST(Keyboard, ReturnPressesTheFocusedButtonAndANumberFieldKeepsWhatItDoesWithReturn)
+{
+    Scenario job;
+    job.run(R"(
+        key Backtab
+        key Backtab
+        expect cmd:not! focused true
+        key Return
+    )");
+    EXPECT_EQ(job.ticket(), nullptr);
+
+    // The weight goes on to OK with Return, the image shift refuses it.
+    job.run(R"(
+        choose QPDE:107 OtherWeight Custom...
+        type QPDE:1001 120
+        key Backtab
+        key Backtab
+        expect cmd:not! focused true
+        key Return
+        expect window kind print
+        choose QPDE:107 OtherWeight Custom...
+        type QPDE:1001 90
+        key Return
+        expect window kind print
+
+        choose Qshl:16 @3
+        click QPDE:2204
+        choose QPDE:964 Independent
+        type QPDE:971 0.1
+        key Return
+        expect window kind dialog
+        expect beeps 1
+        ok
+        key Backtab
+        expect 'cmd:ok  ' focused true
+        key Return
+    )");
+    EXPECT_EQ(job.value("com.orvel.print.JobLevelStock/Weight"), "90");
+}
