@@ -203,3 +203,39 @@ TEST_F(Toolbox, ReturnPressesTheFocusedButtonOrElseTheDefaultOne)
     )");
     EXPECT_EQ(trail, "DDpbhD");
 }
+
+TEST_F(Toolbox, ArrowKeysMoveTheSelectionWithTheRing)
+{
+    ControlRef list = add(ControlKind::DataBrowser, 1);
+    SetControlBounds(list, Rect::At(0, 30, 200, 120));
+    AddDataBrowserColumn(list, {'name'}, 0);
+    SetDataBrowserCallbacks(list, {.itemNotification = [&](auto...) { trail += 'n'; }});
+    const DataBrowserItemID one[] = {1};
+    AddDataBrowserItems(list, one);
+    drive(R"(
+        key Backtab
+        expect test:1 focused true
+        key Down
+        expect test:1 selected/1 1
+        key Up
+        expect test:1 selected/1 1
+    )");
+    EXPECT_EQ(trail, "n");
+
+    const DataBrowserItemID more[] = {2, 3};
+    AddDataBrowserItems(list, more);
+    drive(R"(
+        select test:1
+        key Down
+        expect test:1 selected/1 1
+        key Down
+        expect test:1 selected/1 2
+        key End
+        key Down
+        expect test:1 selected/1 3
+        select test:1
+        key Down
+        expect test:1 selected 1
+        expect test:1 selected/1 3
+    )");
+}
