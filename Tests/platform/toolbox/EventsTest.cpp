@@ -239,3 +239,21 @@ TEST_F(Toolbox, ArrowKeysMoveTheSelectionWithTheRing)
         expect test:1 selected/1 3
     )");
 }
+
+TEST_F(Toolbox, APopupOpensOnItsCurrentItem)
+{
+    ControlRef popup = add(ControlKind::PopupButton, 1);
+    for (const char* item : {"One", "Two", "Three"})
+        AppendMenuItem(GetControlMenu(popup), {item});
+    SetControlValue(popup, 2);
+    drive(R"(
+        key Backtab
+        key Space
+        key Down
+        key Return
+        expect test:1 value 3
+        key Space
+        key Return
+        expect test:1 value 3
+    )");
+}
