@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 
 #include "platform/toolbox/Controls.h"
 #include "platform/toolbox/DataBrowser.h"
@@ -256,4 +258,24 @@ TEST_F(Toolbox, APopupOpensOnItsCurrentItem)
         key Return
         expect test:1 value 3
     )");
+}
+
+TEST_F(Toolbox, AFieldOfSeveralLinesShowsItsFocusAsOneLineDoes)
+{
+    ControlRef lines = add(ControlKind::MultilineText, 1);
+    ControlRef line = add(ControlKind::EditText, 2);
+    GetWindowWidget(window)->show();
+    // The middle of the top edge, clear of the caret.
+    const auto edge = [](ControlRef field) {
+        QCoreApplication::processEvents();
+        const QImage look = GetControlWidget(field)->grab().toImage();
+        return look.pixel(look.width() / 2, 0);
+    };
+
+    SetKeyboardFocus(line);
+    const QRgb focusedLine = edge(line);
+    const QRgb unfocused = edge(lines);
+    SetKeyboardFocus(lines);
+    EXPECT_NE(edge(lines), unfocused);
+    EXPECT_EQ(edge(lines), focusedLine);
 }
