@@ -40,3 +40,41 @@ TEST(Keyboard, ReturnPressesTheFocusedButtonAndANumberFieldKeepsWhatItDoesWithRe
     )");
     EXPECT_EQ(job.value("com.orvel.print.JobLevelStock/Weight"), "90");
 }
+
+TEST(Keyboard, PopupsTheNamedPaperListAndItsCommentAnswerTheKeys)
+{
+    Scenario job;
+    job.run(R"(
+        key Tab
+        key Tab
+        key Tab
+        key Tab
+        key Tab
+        key Tab
+        key Tab
+        expect QPDE:110 focused true
+        key Space
+        key Down
+        key Return
+        expect QPDE:110 value 2
+
+        choose QPDE:107 SetupStockLibrary
+        click cmd:SnpN
+        type QPDE:22060 Only
+        key Tab
+        key Tab
+        expect QPDE:22062 focused true
+        type QPDE:22062 'thin stock'
+        ok
+        key Tab
+        expect QPDE:27100 focused true
+        key Down
+        expect QPDE:27106 text '1 Selected/1 Items'
+        expect cmd:SnpE enabled true
+        key Return
+        print
+    )");
+    EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMDuplexing"), "2");
+    EXPECT_EQ(job.value("com.orvel.print.JobLevelStock/CustomName"), "Only");
+    EXPECT_EQ(job.value("com.orvel.print.JobLevelStock/CustomComment"), "thin stock");
+}
