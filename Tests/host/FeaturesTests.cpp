@@ -9,12 +9,12 @@
 
 namespace {
 
-// Arguments: the key, then the command.
+// Arguments: the keys, then the command.
 constexpr char kPressKeyInDialog[] = R"(
-    key=$1
+    keys=$1
     shift
     timeout 120 "$@" &
-    timeout 120 xdotool search --sync --onlyvisible --name '^Print$' windowfocus --sync && xdotool key "$key"
+    timeout 120 xdotool search --sync --onlyvisible --name '^Print$' windowfocus --sync && xdotool key $keys
     wait $!
 )";
 
@@ -27,7 +27,7 @@ print(ticket["com.orvel.print.ZUMTOptions"]["ZUMTOptionAll"],
       ticket["com.apple.print.JobInfo.PMJobName"])
 )";
 
-TEST(RealWindow, ReturnPrintsATicketThatPlistlibReadsAndEscapeCancels)
+TEST(RealWindow, ReturnPrintsATicketThatPlistlibReadsAndEscapeOrReturnOnAFocusedCancelCancels)
 {
     const TemporaryFolder home;
     const auto press = [&](const std::string& key) {
@@ -36,9 +36,11 @@ TEST(RealWindow, ReturnPrintsATicketThatPlistlibReadsAndEscapeCancels)
                            "--output", home.path("ticket")});
     };
 
-    const Outcome cancelled = press("Escape");
-    EXPECT_EQ(cancelled.status, 1) << cancelled.err;
-    EXPECT_EQ(home.read("ticket"), "");
+    for (const char* keys : {"Escape", "shift+Tab shift+Tab Return"}) {
+        const Outcome cancelled = press(keys);
+        EXPECT_EQ(cancelled.status, 1) << keys << '\n' << cancelled.err;
+        EXPECT_EQ(home.read("ticket"), "") << keys;
+    }
 
     const Outcome printed = press("Return");
     ASSERT_EQ(printed.status, 0) << printed.err;

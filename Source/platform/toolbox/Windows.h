@@ -24,7 +24,8 @@ std::string GetWindowTitle(WindowRef window);
 Rect GetWindowBounds(WindowRef window);
 OSStatus SizeWindow(WindowRef window, SInt32 width, SInt32 height);
 
-// Return clicks the default button; Escape and the close box click the cancel button.
+// Return clicks the push button that has the focus, or else the default button; Escape and the close box click the
+// cancel button.
 OSStatus SetWindowDefaultButton(WindowRef window, ControlRef button);
 OSStatus SetWindowCancelButton(WindowRef window, ControlRef button);
 ControlRef GetWindowDefaultButton(WindowRef window);

@@ -19,12 +19,14 @@ struct NamedKey {
     std::string_view name;
     Qt::Key key;
     const char* text = "";
+    Qt::KeyboardModifiers modifiers = {};
 };
 
 constexpr NamedKey kNamedKeys[] = {
     {"Return", Qt::Key_Return, "\r"},
     {"Escape", Qt::Key_Escape, "\x1b"},
     {"Tab", Qt::Key_Tab, "\t"},
+    {"Backtab", Qt::Key_Backtab, "", Qt::ShiftModifier},
     {"Backspace", Qt::Key_Backspace, "\b"},
     {"Space", Qt::Key_Space, " "},
     {"Delete", Qt::Key_Delete, "\x7f"},
@@ -89,5 +91,5 @@ void PressNamedKey(const std::string& name)
     const NamedKey* named = std::ranges::find(kNamedKeys, name, &NamedKey::name);
     if (named == std::end(kNamedKeys))
         throw Refusal("there is no key \"" + name + '"');
-    PressKey(named->key, named->text);
+    PressKey(named->key, named->text, named->modifiers);
 }

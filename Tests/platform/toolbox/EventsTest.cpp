@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 
 #include "platform/toolbox/Controls.h"
 #include "platform/toolbox/DataBrowser.h"
@@ -168,4 +170,112 @@ TEST_F(Toolbox, AListSurvivesAComparisonThatIsNoOrder)
     EXPECT_THAT(GetDataBrowserItems(list), testing::UnorderedElementsAreArray(items.begin() + 1, items.end()));
     EXPECT_THAT(GetDataBrowserSelectedItems(list), testing::ElementsAre(2));
     EXPECT_EQ(trail, "nn");
+}
+
+TEST_F(Toolbox, ReturnPressesTheFocusedButtonOrElseTheDefaultOne)
+{
+    add(ControlKind::EditText, 1);
+    add(ControlKind::CheckBox, 2);
+    const struct {
+        ControlKind kind;
+        char mark;
+    } buttons[] = {{ControlKind::PushButton, 'p'}, {ControlKind::BevelButton, 'b'}, {ControlKind::HelpButton, 'h'}};
+    for (SInt32 id = 3; const auto& each : buttons)
+        note(add(each.kind, id++), kEventControlHit, each.mark);
+    ControlRef defaultButton = add(ControlKind::PushButton, 6);
+    note(defaultButton, kEventControlHit, 'D');
+    SetWindowDefaultButton(window, defaultButton);
+
+    drive(R"(
+        key Return
+        key Tab
+        key Return
+        expect test:2 value 0
+        key Tab
+        key Return
+        key Tab
+        key Return
+        key Tab
+        key Return
+        key Tab
+        expect test:6 focused true
+        key Return
+        key Tab
+        key Return
+    )");
+    EXPECT_EQ(trail, "DDpbhD");
+}
+
+TEST_F(Toolbox, ArrowKeysMoveTheSelectionWithTheRing)
+{
+    ControlRef list = add(ControlKind::DataBrowser, 1);
+    SetControlBounds(list, Rect::At(0, 30, 200, 120));
+    AddDataBrowserColumn(list, {'name'}, 0);
+    SetDataBrowserCallbacks(list, {.itemNotification = [&](auto...) { trail += 'n'; }});
+    const DataBrowserItemID one[] = {1};
+    AddDataBrowserItems(list, one);
+    drive(R"(
+        key Backtab
+        expect test:1 focused true
+        key Down
+        expect test:1 selected/1 1
+        key Up
+        expect test:1 selected/1 1
+    )");
+    EXPECT_EQ(trail, "n");
+
+    const DataBrowserItemID more[] = {2, 3};
+    AddDataBrowserItems(list, more);
+    drive(R"(
+        select test:1
+        key Down
+        expect test:1 selected/1 1
+        key Down
+        expect test:1 selected/1 2
+        key End
+        key Down
+        expect test:1 selected/1 3
+        select test:1
+        key Down
+        expect test:1 selected 1
+        expect test:1 selected/1 3
+    )");
+}
+
+TEST_F(Toolbox, APopupOpensOnItsCurrentItem)
+{
+    ControlRef popup = add(ControlKind::PopupButton, 1);
+    for (const char* item : {"One", "Two", "Three"})
+        AppendMenuItem(GetControlMenu(popup), {item});
+    SetControlValue(popup, 2);
+    drive(R"(
+        key Backtab
+        key Space
+        key Down
+        key Return
+        expect test:1 value 3
+        key Space
+        key Return
+        expect test:1 value 3
+    )");
+}
+
+TEST_F(Toolbox, AFieldOfSeveralLinesShowsItsFocusAsOneLineDoes)
+{
+    ControlRef lines = add(ControlKind::MultilineText, 1);
+    ControlRef line = add(ControlKind::EditText, 2);
+    GetWindowWidget(window)->show();
+    // The middle of the top edge, clear of the caret.
+    const auto edge = [](ControlRef field) {
+        QCoreApplication::processEvents();
+        const QImage look = GetControlWidget(field)->grab().toImage();
+        return look.pixel(look.width() / 2, 0);
+    };
+
+    SetKeyboardFocus(line);
+    const QRgb focusedLine = edge(line);
+    const QRgb unfocused = edge(lines);
+    SetKeyboardFocus(lines);
+    EXPECT_NE(edge(lines), unfocused);
+    EXPECT_EQ(edge(lines), focusedLine);
 }

@@ -169,6 +169,9 @@ Control* Window::focus() const
 
 void Window::pressReturn()
 {
+    Control* const focused = focus();
+    if (focused && focused->takesInput() && focused->view().press())
+        return;
     ClickIfPossible(defaultButton);
 }
 

@@ -13,6 +13,8 @@ public:
 
     QString text() const override { return title; }
     void setText(const QString& text) override;
+    // Push, bevel and help buttons; check boxes and radio buttons leave Return to the default button.
+    bool press() override;
 
 protected:
     // After a click, before the hit.

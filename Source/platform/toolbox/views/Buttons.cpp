@@ -1,8 +1,10 @@
 // Push buttons, check boxes and radio buttons.
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "platform/toolbox/views/ButtonView.h"
 
@@ -24,15 +26,39 @@ void ButtonView::setText(const QString& text)
     shown.setText(WithoutMnemonics(text));
 }
 
+bool ButtonView::press()
+{
+    using enum ControlKind;
+    if (control.kind() != PushButton && control.kind() != BevelButton && control.kind() != HelpButton)
+        return false;
+    shown.click();
+    return true;
+}
+
 namespace {
 
-// The style outlines the default button as it outlines the one with the focus, so that the default one would look the
-// same with the focus and without. A ring inside the outline tells them apart.
+// The style outlines a button with the focus as it outlines the default one, so that a focused Cancel would look like
+// the default Print. Here the focus is a ring inside the outline, and the outline is the default button's alone.
+// Return is left to the window, which presses the button with the focus.
 class PushButton final : public QPushButton {
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        QPushButton::initStyleOption(option);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            event->ignore();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QPushButton::paintEvent(event);
-        if (!hasFocus() || !isDefault())
+        if (!hasFocus())
             return;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -4,9 +4,11 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 
 #include "platform/toolbox/TextFields.h"
 #include "platform/toolbox/views/FieldView.h"
@@ -122,9 +124,33 @@ private:
     QComboBox& box;
 };
 
+// The style draws the frame of a text of several lines the same with the focus and without; this one takes the
+// frame of a field of one line, which shows the focus.
+class MultilineEdit final : public QPlainTextEdit {
+    bool event(QEvent* event) override
+    {
+        const bool handled = QPlainTextEdit::event(event);
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            update();
+        else if (event->type() == QEvent::Paint && hasFocus())
+            paintFocusFrame();
+        return handled;
+    }
+
+    // Only the frame shows: the viewport lies over the rest.
+    void paintFocusFrame()
+    {
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.lineWidth = frameWidth();
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &frame, &painter, this);
+    }
+};
+
 class MultilineView final : public FieldView {
 public:
-    explicit MultilineView(Control& owner, QPlainTextEdit* edit = new QPlainTextEdit)
+    explicit MultilineView(Control& owner, QPlainTextEdit* edit = new MultilineEdit)
         : FieldView(owner, edit), edit(*edit)
     {
         watch(edit->viewport());

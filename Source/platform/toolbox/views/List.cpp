@@ -79,14 +79,45 @@ public:
 };
 
 // Return belongs to the default button. A list shows its focus on its current row; one without rows has none, so it
-// draws a ring inside its frame instead.
+// draws a ring inside its frame instead. The arrow keys move the selection along with the current row: Qt would leave
+// the row that has the ring unselected where the ring cannot move on, as in a list of one row.
 class ListWidget final : public QTreeView {
     void keyPressEvent(QKeyEvent* event) override
     {
         if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-            event->ignore();
-        else
-            QTreeView::keyPressEvent(event);
+            return event->ignore();
+        const bool movesSelection = MovesRow(*event) && !(event->modifiers() & Qt::ControlModifier);
+        const bool nothingSelected = !selectionModel()->hasSelection();
+        if (movesSelection && nothingSelected && currentIndex().isValid() &&
+            (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+            // The first arrow selects the row that the ring is on.
+            selectCurrentRow(QItemSelectionModel::ClearAndSelect);
+            return event->accept();
+        }
+        QTreeView::keyPressEvent(event);
+        if (movesSelection && currentIndex().isValid() && !selectionModel()->isSelected(currentIndex()))
+            selectCurrentRow(event->modifiers() & Qt::ShiftModifier ? QItemSelectionModel::Select
+                                                                    : QItemSelectionModel::ClearAndSelect);
+    }
+
+    static bool MovesRow(const QKeyEvent& event)
+    {
+        switch (event.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    void selectCurrentRow(QItemSelectionModel::SelectionFlag how)
+    {
+        selectionModel()->setCurrentIndex(currentIndex(), how | QItemSelectionModel::Rows);
     }
 
     void focusInEvent(QFocusEvent* event) override

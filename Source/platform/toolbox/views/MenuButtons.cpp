@@ -4,6 +4,8 @@
 #include <QStyleOption>
 #include <QStylePainter>
 
+#include <algorithm>
+
 #include "platform/graphics/QtGraphics.h"
 #include "platform/toolbox/core/Menu.h"
 #include "platform/toolbox/views/ButtonView.h"
@@ -48,6 +50,17 @@ protected:
 
     bool hasItems() const { return control.menu()->count() > 0; }
 
+    // Return opens a bevel button's menu as a click does; a pop-up leaves Return to the default button.
+    bool press() override
+    {
+        if (control.kind() != ControlKind::BevelButton)
+            return false;
+        if (!hasItems())
+            return ButtonView::press();
+        openMenu();
+        return true;
+    }
+
 private:
     void openMenu()
     {
@@ -61,8 +74,19 @@ private:
             lastMenu->deleteLater();
         lastMenu = new QMenu(&shown);
         lastMenu->setMinimumWidth(shown.width());
-        FillMenu(*lastMenu, *control.menu(), control.kind() == ControlKind::PopupButton ? control.value() : 0);
+        const MenuItemIndex current = control.kind() == ControlKind::PopupButton ? control.value() : 0;
+        FillMenu(*lastMenu, *control.menu(), current);
         lastMenu->popup(shown.mapToGlobal(QPoint(0, shown.height())));
+        highlight(current);
+    }
+
+    // So that the arrow keys go on from the current item, and Return keeps it.
+    void highlight(MenuItemIndex item)
+    {
+        const QList<QAction*> actions = lastMenu->actions();
+        const auto found = std::ranges::find_if(actions, [&](QAction* each) { return each->data() == item; });
+        if (found != actions.end() && (*found)->isEnabled() && !(*found)->menu() && !(*found)->isSeparator())
+            lastMenu->setActiveAction(*found);
     }
 
     QMenu* lastMenu = nullptr;

@@ -49,6 +49,9 @@ public:
     virtual QSize bestSize() const;
     void invalidate();
     virtual void takeFocus();
+    // What a click would do, for Return on the control with the focus; false where Return belongs to the default
+    // button.
+    virtual bool press() { return false; }
 
     virtual QString text() const { return {}; }
     virtual void setText(const QString&) {}
