@@ -1,5 +1,6 @@
 // Export, import into an empty print dialog, and export again.
 #include "jobticket/import/ImportTest.h"
+#include "platform/foundation/Format.h"
 #include "stock/StockMaps.h"
 #include "stock/StockValues.h"
 #include "support/Scenario.h"
@@ -301,6 +302,30 @@ TEST(RoundTrip, OfANewForm)
         "choose Qshl:16 @1 \n expect QPDE:102 text BackgroundForms \n expect QPDE:126 text contains 'Stacker' \n"
         "choose Qshl:16 @5");
     EXPECT_EQ(ValuesIn(document, "form-save-name"), "Untitled");
+}
+
+// A file names the trays of the first device behind the printer, which depends on the finisher.
+TEST(RoundTrip, OfATrayPrintsOnTheTrayThatWasChosen)
+{
+    const struct {
+        const char* finisher;
+        SInt32 chosen;
+        const char* shown;
+        SInt32 printed;  // behind a high capacity stacker the finisher's trays have other numbers
+    } cases[] = {
+        {"R5Finisher", 18, "Top Tray", 18},
+        {"R5Finisher", 4, "Main Tray", 4},
+        {"HCSR5Finisher", 16, "High Capacity Stacker Top Tray", 16},
+        {"HCSR5Finisher", 17, "High Capacity Stacker Tray", 17},
+        {"HCSR5Finisher", 18, "Top Tray", 20},
+    };
+    for (const auto& c : cases) {
+        const std::string tray = Format("expect ticket com.orvel.print.FinishingOutputDestination %d \n", c.printed);
+        ExpectRoundTrip(
+            {{".FinishingOutputDestination", c.chosen}},
+            tray + "choose Qshl:16 @1 \n expect QPDE:126 text '" + c.shown + "' \n choose Qshl:16 Advanced \n" + tray,
+            PPDVariant().withDefault("Option1", c.finisher));
+    }
 }
 
 TEST_F(ImportTest, CarriesEveryValueOfTheMenus)

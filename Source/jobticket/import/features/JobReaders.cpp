@@ -3,9 +3,9 @@
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/Readers.h"
 #include "panels/jobnotes/JobNotesKeys.h"
+#include "paperoutput/OutputDestination.h"
 #include "paperoutput/forms/BackgroundFormsOptions.h"
 #include "platform/foundation/Format.h"
-#include "services/ppd/InstallableOptions.h"
 
 namespace {
 
@@ -144,12 +144,9 @@ void ReadOutputProfile(const Feature& feature, const _ZUMTImportFeatureContext& 
         ZUMTImportFeatureOneToOne(feature, context, color, ".color-destination-profile-back");
 }
 
-// A job ticket's "stacker" is the main tray of the first device behind the printer.
 void ReadOutputDestination(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
-    constexpr SInt32 kFirstStacker = 4;
-    constexpr SInt32 kHighCapacityStacker = 17;
     ZUMTImportFeatureOneToOne(feature, context, values);
-    if (HasStackerBeforeFinisher() && values.integer(kOutputDestinationKey) == kFirstStacker)
-        values.set(kOutputDestinationKey, kHighCapacityStacker);
+    if (const auto destination = values.integer(kOutputDestinationKey))
+        values.set(kOutputDestinationKey, OutputDestinationOfFirstDevice(*destination));
 }
