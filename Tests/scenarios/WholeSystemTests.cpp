@@ -5,6 +5,7 @@
 #include "platform/foundation/CFValues.h"
 #include "platform/foundation/Format.h"
 #include "platform/system/Files.h"
+#include "support/IPPPrinter.h"
 #include "support/LoopbackPrinter.h"
 #include "support/PaperJob.h"
 
@@ -42,8 +43,9 @@ INSTANTIATE_TEST_SUITE_P(WholeSystem, EachSystem, testing::Values("10.3", "10.4"
 
 TEST_P(EachSystem, EveryWindowIsWholeAndWhatItSetsReachesTheJobTicket)
 {
+    const IPPPrinter printer(kPapersOfEveryType);
     PaperJob job;
-    job.withOptions({"--system-version", GetParam()}).run(EveryWindow());
+    job.withOptions({"--system-version", GetParam(), "--device-uri", printer.uri()}).run(EveryWindow());
     EXPECT_THAT(job.err(), testing::Not(HasSubstr("There is no picture")));
     EXPECT_EQ(job.printed("JobLevelStock/CustomName"), "Cream Laid");
 

@@ -7,6 +7,9 @@
 #include "support/Program.h"
 #include "support/TemporaryFolder.h"
 
+// One paper of each type that a printer can name, in the order of the types.
+extern const char kPapersOfEveryType[];
+
 class IPPPrinter {
 public:
     // `attributes` are in ippeveprinter's own format, such as a media-col-database. Returns once the printer answers.
