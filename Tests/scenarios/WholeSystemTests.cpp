@@ -108,8 +108,9 @@ TEST_P(Lies, InTheTicketAndThePreferencesBreakNothing)
     CFTypeRef lie = CFDictionaryGetValue(holder, "lie");
     std::mt19937 dice(GetParam());
 
+    const IPPPrinter printer(kPapersOfEveryType);
     PaperJob job;
-    ASSERT_TRUE(job.run(EveryWindow()));
+    ASSERT_TRUE(job.withOptions({"--device-uri", printer.uri()}).run(EveryWindow()));
     for (const std::string& path : ListFilesRecursively(job.home.path())) {
         if (const auto contents = DictionaryFromFile(path)) {
             ASSERT_FALSE(ReplaceFile(path, CFPropertyListCreateXMLData(Falsify(contents, lie, dice))));
