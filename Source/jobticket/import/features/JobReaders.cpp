@@ -1,6 +1,4 @@
 // Job types, names, trays, background forms and imaging.
-#include <charconv>
-
 #include "jobticket/JobTicketKeys.h"
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/Readers.h"
@@ -33,10 +31,13 @@ bool NeedsMillimeters(DictionaryView shifts, std::initializer_list<const char*> 
     return !fit(inchStep) && fit(millimeterStep);
 }
 
-std::optional<SInt32> ComponentAt(const _ZUMTImportFeatureContext& context, const std::string& path)
+// Nothing unless the element is a number and holds nothing else.
+std::optional<SInt32> NumberAt(const _ZUMTImportFeatureContext& context, const std::string& path)
 {
     const ZUMTNode node = ZUMTImportGetNode(context.group, path);
-    return ZUMTImportGetNodeSyntax(node) == SyntaxCategory::Number ? ZUMTImportGetNodeInteger(node) : std::nullopt;
+    if (ZUMTImportGetNodeSyntax(node) != SyntaxCategory::Number)
+        return std::nullopt;
+    return ParseInteger(ZUMTImportGetNodeText(node).value_or(""));
 }
 
 // Takes the first model whose three components are all there.
@@ -47,7 +48,7 @@ bool ReadMixture(const ZUMTHighlightColorRole& role, const _ZUMTImportFeatureCon
         const std::string path = Format(".%s.%s.", role.mixtureTag, model.tag);
         std::array<std::optional<SInt32>, 3> components;
         std::ranges::transform(model.components, components.begin(),
-                               [&](const auto& component) { return ComponentAt(context, path + component.tag); });
+                               [&](const auto& component) { return NumberAt(context, path + component.tag); });
         if (!std::ranges::all_of(components, [](const auto& component) { return component.has_value(); }))
             continue;
         colors.set(prefix + "RGB", model.isRGB);
@@ -64,10 +65,7 @@ std::optional<SInt32> NumberedColor(const ZUMTHighlightColorRole& role, const _Z
     const std::string_view name = ZUMTImportGetNodeText(node).value_or("");
     if (ZUMTImportGetNodeSyntax(node) != SyntaxCategory::Name || !name.starts_with(kZUMTNumberedColorPrefix))
         return std::nullopt;
-    SInt32 number = 0;
-    const std::string_view digits = name.substr(std::string_view(kZUMTNumberedColorPrefix).size());
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() ? std::optional(number) : std::nullopt;
+    return ParseInteger(name.substr(std::string_view(kZUMTNumberedColorPrefix).size()));
 }
 
 // A mixed colour comes with its components and a numbered one with its number. Where the file lacks them, the printer
