@@ -319,9 +319,11 @@ TEST(RoundTrip, OfATrayPrintsOnTheTrayThatWasChosen)
         const char* finisher;
         SInt32 chosen;
         const char* shown;
-        SInt32 printed;  // behind a high capacity stacker the finisher's trays have other numbers
+        SInt32 printed;                   // behind a high capacity stacker the finisher's trays have other numbers
+        std::string topTray = "TopTray";  // the printer's choice
     } cases[] = {
         {"R5Finisher", 18, "Top Tray", 18},
+        {"R5Finisher", 2, "Top Tray", 2, "Top"},
         {"R5Finisher", 4, "Main Tray", 4},
         {"HCSR5Finisher", 16, "High Capacity Stacker Top Tray", 16},
         {"HCSR5Finisher", 17, "High Capacity Stacker Tray", 17},
@@ -332,7 +334,9 @@ TEST(RoundTrip, OfATrayPrintsOnTheTrayThatWasChosen)
         ExpectRoundTrip(
             {{".FinishingOutputDestination", c.chosen}},
             tray + "choose Qshl:16 @1 \n expect QPDE:126 text '" + c.shown + "' \n choose Qshl:16 Advanced \n" + tray,
-            PPDVariant().withDefault("Option1", c.finisher));
+            PPDVariant()
+                .withDefault("Option1", c.finisher)
+                .replacing("*OutputBin TopTray/", "*OutputBin " + c.topTray + "/"));
     }
 }
 
