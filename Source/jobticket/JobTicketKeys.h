@@ -29,6 +29,13 @@ constexpr char kFullColorOptions[] = "FullColorOptionsPage";
 namespace HighlightColorKey {
 constexpr char kPrintingColor[] = "HiglightPrintingColor";
 constexpr char kMappingColor[] = "HighlightMappingColor";
+// A mixed colour's: each followed by "RGB", true for red, green and blue and false for hue, saturation and value, or
+// by the letter of a component.
+constexpr char kPrintingComponents[] = "HighlightColorPrinting";
+constexpr char kMappingComponents[] = "HighlightColorMapping";
+// A numbered colour's.
+constexpr char kPrintingNumber[] = "HighlightOrvelPrintingColor";
+constexpr char kMappingNumber[] = "HighlightOrvelMappingColor";
 constexpr char kMappingAlgorithm[] = "HighlightMappingAlgorithm";
 constexpr char kMismatchAction[] = "HighlightMismatchAction";
 }  // namespace HighlightColorKey

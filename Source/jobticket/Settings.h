@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "jobticket/JobTicketKeys.h"
 #include "panels/imageoptions/ImageOptionsKeys.h"
 #include "paperoutput/PaperOutputKeys.h"
 #include "paperoutput/finishing/FinishingValues.h"
@@ -51,6 +52,56 @@ constexpr ZUMTResolution kZUMTResolutions[] = {
     {kResolution600, 600, 600},
     {kResolution1200x600, 1200, 600},
     {kResolution1200, 1200, 1200},
+};
+
+enum HighlightColor : SInt32 { kHighlightBlack = 9, kHighlightMixed = 13, kHighlightNumbered = 15 };
+
+// Each of the two highlight colours, the printer's second colour and the document's colour that is mapped to it: where
+// it is kept and how it is written.
+struct ZUMTHighlightColorRole {
+    const char* key;
+    const char* componentKeyPrefix;
+    const char* numberKey;
+    const char* keywordTag;
+    const char* numberTag;
+    const char* mixtureTag;
+    bool mayBeBlack;
+};
+
+constexpr ZUMTHighlightColorRole kZUMTColorant{
+    .key = HighlightColorKey::kPrintingColor,
+    .componentKeyPrefix = HighlightColorKey::kPrintingComponents,
+    .numberKey = HighlightColorKey::kPrintingNumber,
+    .keywordTag = "highlight-colorant",
+    .numberTag = "highlight-colorant-color",
+    .mixtureTag = "highlight-colorant-color-custom-col",
+    .mayBeBlack = false,
+};
+constexpr ZUMTHighlightColorRole kZUMTMapColor{
+    .key = HighlightColorKey::kMappingColor,
+    .componentKeyPrefix = HighlightColorKey::kMappingComponents,
+    .numberKey = HighlightColorKey::kMappingNumber,
+    .keywordTag = "highlight-map-color",
+    .numberTag = "highlight-map-color",
+    .mixtureTag = "highlight-map-color-custom-col",
+    .mayBeBlack = true,
+};
+
+// A numbered colour is written as a name.
+constexpr char kZUMTNumberedColorPrefix[] = "orvel-custom-color-";
+
+struct ZUMTColorModel {
+    const char* tag;
+    bool isRGB;
+    struct {
+        char letter;
+        const char* tag;
+    } components[3];
+};
+
+constexpr ZUMTColorModel kZUMTColorModels[] = {
+    {"color-srgb-col", true, {{'R', "color-srgb-red"}, {'G', "color-srgb-green"}, {'B', "color-srgb-blue"}}},
+    {"color-hsv-col", false, {{'H', "color-hsv-hue"}, {'S', "color-hsv-saturation"}, {'V', "color-hsv-value"}}},
 };
 
 // From one numbering to another.

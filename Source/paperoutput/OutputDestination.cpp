@@ -3,29 +3,20 @@
 #include "platform/toolbox/Controls.h"
 #include "platform/toolbox/Menus.h"
 #include "services/ppd/InstallableOptions.h"
+#include "services/ppd/PPD.h"
 #include "services/settings/SettingMap.h"
 
 namespace {
-
-enum OutputBin : SInt32 {
-    kBinTop = 2,
-    kBinImportedTop = 3,
-    kBinStacker = 4,
-    kBinLower = 6,
-    kBinStackerTopTray = 16,
-    kBinTopTray = 18,
-    kBinFinisherTopTray = 20,
-};
 
 bool IsTopTray(SInt32 destination)
 {
     return destination == kBinTop || destination == kBinTopTray;
 }
 
-// A job ticket's "top" is the top tray of the first device behind the printer.
-bool IsFirstTopTray(SInt32 destination)
+bool IsListed(SInt32 destination)
 {
-    return HasStackerBeforeFinisher() ? destination == kBinStackerTopTray : IsTopTray(destination);
+    return PPDCopyChoiceText(PPDGetCurrent(), "OutputBin", PPDChoiceForTicketValue("OutputBin", destination))
+        .has_value();
 }
 
 bool AllowsTopTray(const FinishingSettings& settings)
@@ -58,14 +49,27 @@ SInt32 OutputDestinationForFinisher(SInt32 destination)
     return destination == kBinStacker ? kBinLower : destination;
 }
 
+SInt32 OutputDestinationOfFirstDevice(SInt32 destination)
+{
+    if (HasStackerBeforeFinisher()) {
+        if (destination == kBinFirstTop)
+            return kBinStackerTopTray;
+        return destination == kBinStacker ? kBinStackerMainTray : destination;
+    }
+    if (destination == kBinFirstTop)
+        return IsListed(kBinTop) && !IsListed(kBinTopTray) ? kBinTop : kBinTopTray;
+    return destination;
+}
+
 void ShowOutputDestination(ControlRef popup, SInt32 destination)
 {
     if (SetPopupButtonToTicketValue(popup, destination))
         return;
-    const auto becomesIt = [&](SInt32 listed) {
-        return destination == kBinImportedTop ? IsFirstTopTray(listed)
-                                              : OutputDestinationForFinisher(listed) == destination;
-    };
+    // A ticket from an earlier import may still name the first device's top tray.
+    const SInt32 resolved = destination == kBinFirstTop ? OutputDestinationOfFirstDevice(destination) : destination;
+    if (SetPopupButtonToTicketValue(popup, resolved))
+        return;
+    const auto becomesIt = [&](SInt32 listed) { return OutputDestinationForFinisher(listed) == resolved; };
     SetControlValue(popup, std::max(FindItem(popup, becomesIt), 1));
 }
 

@@ -69,7 +69,22 @@ constexpr _SettingMap kCompleteTypes[] = {
     {"Envelope", kStockTypeEnvelope},
     {"StockTypeOrdered", kStockTypeOrdered},
     {"StockTypeCustom...", kStockTypeCustom},
+    // What else a printer's paper list may bring.
+    {"StockTypeBond", kStockTypeBond},
+    {"StockTypeLetterhead", kStockTypeLetterhead},
+    {"StockTypeTabStock", kStockTypeTabStock},
+    {"StockTypeOther", kStockTypeOther},
+    {"StockTypeCustom1", kStockTypeCustom1},
+    {"StockTypeCustom2", kStockTypeCustom1 + 1},
+    {"StockTypeCustom3", kStockTypeCustom1 + 2},
+    {"StockTypeCustom4", kStockTypeCustom1 + 3},
+    {"StockTypeCustom5", kStockTypeCustom1 + 4},
+    {"StockTypeCustom6", kStockTypeCustom1 + 5},
+    {"StockTypeCustom7", kStockTypeCustom7},
 };
+
+// Printers list them, and a job ticket carries them as they are, but no menu offers them.
+constexpr SInt32 kTypesOfPrintersOnly[] = {kStockTypeBond, kStockTypeTabStock, kStockTypeOther};
 
 constexpr _SettingMap kColors[] = {
     {"PrinterDefault", kUnset},
@@ -149,3 +164,8 @@ constinit const SettingMap FinishMap = kFinishes;
 constinit const SettingMap FinishMap1 = kCompleteFinishes;
 constinit const SettingMap GrainMap = kGrains;
 constinit const SettingMap StockDescriptionMap = kDescriptions;
+
+bool IsUsableStockType(SInt32 type)
+{
+    return TicketToUI(StockTypeMap, type) != -1 || std::ranges::count(kTypesOfPrintersOnly, type) > 0;
+}

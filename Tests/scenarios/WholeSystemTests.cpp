@@ -5,6 +5,7 @@
 #include "platform/foundation/CFValues.h"
 #include "platform/foundation/Format.h"
 #include "platform/system/Files.h"
+#include "support/IPPPrinter.h"
 #include "support/LoopbackPrinter.h"
 #include "support/PaperJob.h"
 
@@ -42,8 +43,9 @@ INSTANTIATE_TEST_SUITE_P(WholeSystem, EachSystem, testing::Values("10.3", "10.4"
 
 TEST_P(EachSystem, EveryWindowIsWholeAndWhatItSetsReachesTheJobTicket)
 {
+    const IPPPrinter printer(kPapersOfEveryType);
     PaperJob job;
-    job.withOptions({"--system-version", GetParam()}).run(EveryWindow());
+    job.withOptions({"--system-version", GetParam(), "--device-uri", printer.uri()}).run(EveryWindow());
     EXPECT_THAT(job.err(), testing::Not(HasSubstr("There is no picture")));
     EXPECT_EQ(job.printed("JobLevelStock/CustomName"), "Cream Laid");
 
@@ -106,8 +108,9 @@ TEST_P(Lies, InTheTicketAndThePreferencesBreakNothing)
     CFTypeRef lie = CFDictionaryGetValue(holder, "lie");
     std::mt19937 dice(GetParam());
 
+    const IPPPrinter printer(kPapersOfEveryType);
     PaperJob job;
-    ASSERT_TRUE(job.run(EveryWindow()));
+    ASSERT_TRUE(job.withOptions({"--device-uri", printer.uri()}).run(EveryWindow()));
     for (const std::string& path : ListFilesRecursively(job.home.path())) {
         if (const auto contents = DictionaryFromFile(path)) {
             ASSERT_FALSE(ReplaceFile(path, CFPropertyListCreateXMLData(Falsify(contents, lie, dice))));

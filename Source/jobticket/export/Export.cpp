@@ -1,11 +1,11 @@
 #include "jobticket/export/Export.h"
 
 #include "jobticket/export/Document.h"
-#include "panels/postscript/PageSetup.h"
 #include "platform/system/Files.h"
 #include "platform/toolbox/Alerts.h"
 #include "platform/toolbox/FileDialogs.h"
 #include "services/Conventions.h"
+#include "services/PageVariables.h"
 #include "services/plugin/Hooks.h"
 #include "services/settings/Localization.h"
 #include "services/ticket/Ticket.h"

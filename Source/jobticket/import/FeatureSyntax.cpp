@@ -8,7 +8,13 @@ namespace {
 
 constexpr char kZUMTValueProperty[] = "ZUMTValue";
 
-// The whole text, which may have a fraction of zeros.
+bool HasTrueProperty(DictionaryView owner, std::string_view property)
+{
+    return AsBoolean(ODPGetFeatureProperty(owner, property)) == true;
+}
+
+}  // namespace
+
 std::optional<SInt32> ParseInteger(std::string_view text)
 {
     SInt32 number = 0;
@@ -17,13 +23,6 @@ std::optional<SInt32> ParseInteger(std::string_view text)
     const bool isWhole = rest.empty() || (rest.starts_with('.') && rest.find_first_not_of('0', 1) == rest.npos);
     return error == std::errc() && isWhole ? std::optional(number) : std::nullopt;
 }
-
-bool HasTrueProperty(DictionaryView owner, std::string_view property)
-{
-    return AsBoolean(ODPGetFeatureProperty(owner, property)) == true;
-}
-
-}  // namespace
 
 FeatureSyntax::FeatureSyntax(DictionaryView profileFeature)
     : feature(profileFeature),

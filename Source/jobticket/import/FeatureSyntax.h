@@ -5,6 +5,9 @@
 #include "platform/foundation/CFCharacterSet.h"
 #include "services/Conventions.h"
 
+// The whole text, which may have a fraction of zeros; nothing for another text or a number beyond 32 bits.
+std::optional<SInt32> ParseInteger(std::string_view text);
+
 // Looks the feature up once, since every special page is read through every feature. Borrows from the profile.
 class FeatureSyntax {
 public:

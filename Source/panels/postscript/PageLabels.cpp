@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "panels/postscript/PageVariables.h"
 #include "platform/foundation/Format.h"
+#include "services/PageVariables.h"
 
 namespace {
 

@@ -108,15 +108,6 @@ PPDRef SetCommonOptions(int optionCount, cups_option_s* options, bool changeSize
     return ppd;
 }
 
-void SetPageVars(float width, float length, PageOrientation orientation)
-{
-    PageWidth = width;
-    PageLength = length;
-    SetPrintableArea(0, 0, width, length);
-    Orientation = orientation;
-    UpdatePageVars();
-}
-
 void UpdatePageVars()
 {
     switch (Orientation) {

@@ -1,7 +1,7 @@
 // For a PostScript print filter: the page of a job, from the printer's PPD and the job's options.
 #pragma once
 
-#include "panels/postscript/PageVariables.h"
+#include "services/PageVariables.h"
 #include "services/ppd/PPD.h"
 
 struct cups_option_s;
@@ -22,6 +22,3 @@ PPDRef SetCommonOptions(int optionCount, cups_option_s* options, bool changeSize
 
 // Turns the page variables to `Orientation`.
 void UpdatePageVars();
-
-// A page whose paper is known as it stands upright, without margins; the page variables are turned to the orientation.
-void SetPageVars(float width, float length, PageOrientation orientation);

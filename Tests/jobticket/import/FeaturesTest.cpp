@@ -41,6 +41,15 @@ std::string Insert(const std::string& page, const std::string& count)
               Element("insert-after-page-number", "integer", page) + Element("insert-count", "integer", count));
 }
 
+// The colorant's, each component with its position from 1 as its value.
+std::string Mixture(const std::string& model, const std::vector<std::string>& components)
+{
+    std::string members;
+    for (size_t each = 0; each < components.size(); ++each)
+        members += Element(components[each], "integer", std::to_string(each + 1));
+    return At("highlight-colorant-color-custom-col/" + model, "collection", members);
+}
+
 Dictionary Keyword(const char* zumtValue)
 {
     return Dict({{"Properties", Dict({{"ZUMTValue", zumtValue}})}});
@@ -58,6 +67,8 @@ TEST_F(ImportTest, ChecksValuesAgainstTheSamplePrintersProfile)
 {
     const std::string weight = "media-col/media-weight-metric";
     const std::string saveName = "job-save-disposition/save-info/value/save-name";
+    const char* colorant = ".HighlightColorOptionsJob/HiglightPrintingColor";
+    const std::string mixed = At("highlight-colorant", "keyword", "other");
     const struct {
         std::string attributes;
         const char *path, *value;
@@ -109,6 +120,17 @@ TEST_F(ImportTest, ChecksValuesAgainstTheSamplePrintersProfile)
         {Insert("0", "2"), ".SpecialPages.InsertList", "1"},
         {Insert("", "2"), ".SpecialPages.InsertList", "0"},
         {Insert("3", "0"), ".SpecialPages.InsertList", "0"},
+        {mixed, colorant, "unset"},
+        {mixed + Mixture("color-srgb-col", {"color-srgb-red", "color-srgb-green"}), colorant, "unset"},
+        {mixed + Mixture("color-srgb-col", {"color-srgb-red", "color-srgb-green", "color-srgb-blue"}),
+         ".HighlightColorOptionsJob/HighlightColorPrintingB", "3"},
+        {mixed + Mixture("color-hsv-col", {"color-hsv-hue", "color-hsv-saturation", "color-hsv-value"}),
+         ".HighlightColorOptionsJob/HighlightColorPrintingRGB", "false"},
+        {At("highlight-colorant-color", "name", "orvel-custom-color-7"), colorant, "15"},
+        {At("highlight-colorant-color", "name", "orvel-custom-color-7"),
+         ".HighlightColorOptionsJob/HighlightOrvelPrintingColor", "7"},
+        {At("highlight-colorant-color", "name", "orvel-custom-color-7x"), colorant, "unset"},
+
         {At("cover-back/cover-type", "keyword", "no-cover"), ".SpecialPages.BackCover/SidesImaged", "1"},
         {At("cover-back/cover-back/cover-type", "keyword", "print-both"),
          ".SpecialPages.BackCover/com.orvel.print.SpecialPages.BackCover", "absent"},

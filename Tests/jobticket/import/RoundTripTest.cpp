@@ -1,5 +1,6 @@
 // Export, import into an empty print dialog, and export again.
 #include "jobticket/import/ImportTest.h"
+#include "platform/foundation/Format.h"
 #include "stock/StockMaps.h"
 #include "stock/StockValues.h"
 #include "support/Scenario.h"
@@ -131,6 +132,14 @@ const RowCase kRowCases[] = {
     {"AdditionalNotes", {{".JobNotesAdditionalInfo", "Room 4"}}, ">Room 4<"},
     {"HighlightPrintingColor", {{".HighlightColorOptionsJob", Dict({{"HiglightPrintingColor", 7}})}}, ">cardinal<"},
     {"HighlightMappingColor", {{".HighlightColorOptionsJob", Dict({{"HighlightMappingColor", 9}})}}, ">black<"},
+    {"HighlightPrintingColor_Mixed", {{".HighlightColorOptionsJob", Dict({{"HiglightPrintingColor", 13},
+        {"HighlightColorPrintingRGB", true}, {"HighlightColorPrintingR", 10}, {"HighlightColorPrintingG", 20},
+        {"HighlightColorPrintingB", 30}})}}, "color-srgb-blue syntax=\"integer\">30<"},
+    {"HighlightMappingColor_Mixed", {{".HighlightColorOptionsJob", Dict({{"HighlightMappingColor", 13},
+        {"HighlightColorMappingRGB", false}, {"HighlightColorMappingH", 200}, {"HighlightColorMappingS", 50},
+        {"HighlightColorMappingV", 75}})}}, "color-hsv-hue syntax=\"integer\">200<"},
+    {"HighlightPrintingColor_Numbered", {{".HighlightColorOptionsJob", Dict({{"HiglightPrintingColor", 15},
+        {"HighlightOrvelPrintingColor", 4}})}}, ">orvel-custom-color-4<"},
     {"HighlightMappingAlgorithm", {{".HighlightColorOptionsJob", Dict({{"HighlightMappingAlgorithm", 4}})}},
      ">color-to-highlight<"},
     {"HighlightMismatchAction", {{".HighlightColorOptionsJob", Dict({{"HighlightMismatchAction", 3}})}}, ">hold<"},
@@ -303,6 +312,34 @@ TEST(RoundTrip, OfANewForm)
     EXPECT_EQ(ValuesIn(document, "form-save-name"), "Untitled");
 }
 
+// A file names the trays of the first device behind the printer, which depends on the finisher.
+TEST(RoundTrip, OfATrayPrintsOnTheTrayThatWasChosen)
+{
+    const struct {
+        const char* finisher;
+        SInt32 chosen;
+        const char* shown;
+        SInt32 printed;                   // behind a high capacity stacker the finisher's trays have other numbers
+        std::string topTray = "TopTray";  // the printer's choice
+    } cases[] = {
+        {"R5Finisher", 18, "Top Tray", 18},
+        {"R5Finisher", 2, "Top Tray", 2, "Top"},
+        {"R5Finisher", 4, "Main Tray", 4},
+        {"HCSR5Finisher", 16, "High Capacity Stacker Top Tray", 16},
+        {"HCSR5Finisher", 17, "High Capacity Stacker Tray", 17},
+        {"HCSR5Finisher", 18, "Top Tray", 20},
+    };
+    for (const auto& c : cases) {
+        const std::string tray = Format("expect ticket com.orvel.print.FinishingOutputDestination %d \n", c.printed);
+        ExpectRoundTrip(
+            {{".FinishingOutputDestination", c.chosen}},
+            tray + "choose Qshl:16 @1 \n expect QPDE:126 text '" + c.shown + "' \n choose Qshl:16 Advanced \n" + tray,
+            PPDVariant()
+                .withDefault("Option1", c.finisher)
+                .replacing("*OutputBin TopTray/", "*OutputBin " + c.topTray + "/"));
+    }
+}
+
 TEST_F(ImportTest, CarriesEveryValueOfTheMenus)
 {
     const auto finishing = [](SInt32 choice) { return Entries{{".FinishingOptions", choice}}; };
@@ -365,7 +402,7 @@ TEST_F(ImportTest, CarriesEveryValueThatTheExportWritesForATicketsOwnSettings)
          {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14},
          "highlight-colorant"},
         {".HighlightColorOptionsJob/HighlightMappingColor",
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
          "highlight-map-color"},
         {".HighlightColorOptionsJob/HighlightMappingAlgorithm", {1, 2, 3, 4, 5}, "highlight-map"},
         {".HighlightColorOptionsJob/HighlightMismatchAction", {1, 2, 3}, "highlight-colorant-mismatch"},

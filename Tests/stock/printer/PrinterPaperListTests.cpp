@@ -1,9 +1,10 @@
 #include <chrono>
-#include <filesystem>
 
+#include "platform/foundation/Format.h"
 #include "platform/system/Files.h"
 #include "stock/namedpaper/NamedPaperScenario.h"
 #include "stock/printer/MediaRequest.h"
+#include "support/IPPPrinter.h"
 #include "support/LoopbackPrinter.h"
 
 using namespace std::literals;
@@ -32,48 +33,23 @@ ATTR collection media-col-database {
 }
 )";
 
-template <class Condition>
-bool Eventually(Condition holds)
-{
-    for (const auto end = Clock::now() + 20s; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
-        if (holds())
-            return true;
-    }
-    return false;
-}
-
-// ippeveprinter, with the message bus that it insists on.
 class RealPrinter : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        const std::string address = "unix:path=" + folder.path("bus");
-        bus.emplace(std::vector<std::string>{"dbus-daemon", "--session", "--nofork", "--address=" + address});
-        ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(folder.path("bus")); }));
-        server.emplace(std::vector<std::string>{"env", "DBUS_SYSTEM_BUS_ADDRESS=" + address, "/usr/sbin/ippeveprinter",
-                                                "-r", "off", "-n", "localhost", "-p", port, "-d", folder.path(), "-a",
-                                                folder.write("attributes", kPrinterAttributes), "Press"});
-        ASSERT_TRUE(Eventually([&] { return papersAt("localhost") == 2; }));
-    }
-
     size_t papersAt(const std::string& host) const
     {
         std::vector<Stock> stocks;
-        RetrievePrinterStockLibrary(host + ':' + port, &stocks, {});
+        RetrievePrinterStockLibrary(host + ':' + printer.port(), &stocks, {});
         return stocks.size();
     }
 
-    const TemporaryFolder folder;
-    const std::string port = std::to_string(LoopbackPrinter(Manner::Refuses).port());
-    std::optional<BackgroundProgram> bus;
-    std::optional<BackgroundProgram> server;
+    const IPPPrinter printer{kPrinterAttributes};
 };
 
 TEST_F(RealPrinter, ItsPapersAreListedCopiedAndFetchedAgain)
 {
     for (const char* version : {"10.4", "10.5"}) {
         PaperJob job;
-        job.withOptions({"--system-version", version, "--device-uri", "ipp://localhost:" + port + "/ipp/print"});
+        job.withOptions({"--system-version", version, "--device-uri", printer.uri()});
         // Leaving the pane ends the task, which must then start again.
         job.run("pane accounting \n pane features \n" + kOpenPrinterList + R"(
             expect QPDE:27100 rows 2
@@ -170,3 +146,32 @@ TEST(PrinterPaperList, WithoutAPrinterToAskTheListIsEmpty)
 }
 
 }  // namespace
+
+// The rows are in the order of their names.
+TEST(PrinterPaperList, NamesEveryTypeAndUsesInAJobThoseThatAJobCanPrintOn)
+{
+    const struct {
+        int row;
+        const char* type;
+        std::optional<int> printed;  // none when the paper cannot be used
+    } cases[] = {
+        {2, "Bond", 13},
+        {16, "Other", 22},
+        {21, "Tab Stock", 24},
+        {8, "Envelope", std::nullopt},
+    };
+    const IPPPrinter printer(kPapersOfEveryType);
+    for (const auto& c : cases) {
+        PaperJob job;
+        job.withOptions({"--device-uri", printer.uri()});
+        job.run(kOpenPrinterList + Format(R"(
+            expect QPDE:27100 rows 21
+            expect QPDE:27100 rows/%d/5 '%s'
+            select QPDE:27100 %d
+            expect QPDE:27110 enabled %s
+        )",
+                                          c.row, c.type, c.row, c.printed ? "true \n ok \n print" : "false"));
+        if (c.printed)
+            job.expectPrinted({{"JobLevelStock/Type", *c.printed}});
+    }
+}

@@ -4,7 +4,7 @@
 
 #include "jobticket/Settings.h"
 #include "jobticket/export/groups/Groups.h"
-#include "panels/postscript/PageVariables.h"
+#include "services/PageVariables.h"
 #include "services/settings/SettingMap.h"
 #include "stock/MediaKeywords.h"
 #include "stock/StockValues.h"
@@ -125,7 +125,7 @@ std::optional<std::string> CustomName(DictionaryView stock, const char* key)
 
 Dimensions DimensionsOfPage()
 {
-    const bool isTurned = Orientation == kPageLandscape || Orientation == kPageReverseLandscape;
+    const bool isTurned = IsTurned(Orientation);
     const auto [width, length] = isTurned ? std::pair(PageLength, PageWidth) : std::pair(PageWidth, PageLength);
     // The table has whole points, A4 595 by 842 where the sheet is 595.28 by 841.89.
     for (const _PaperSizeSettingMap& paper : CompleteStockSizeMap) {

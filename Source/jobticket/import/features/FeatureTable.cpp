@@ -107,8 +107,10 @@ constexpr FeatureRow kFeatures[] = {
     {"JobStartMessage", Top, Name(".job-message-to-operator", kJobNotesMessageKey)},
     {"AdditionalNotes", Top, Name(".job-accounting-data", kJobNotesAdditionalInfoKey)},
 
-    {"HighlightPrintingColor", HighlightColor, Keyword(".highlight-colorant", kPrintingColor, ZUMTColorantMap)},
-    {"HighlightMappingColor", HighlightColor, Keyword(".highlight-map-color", kMappingColor, ZUMTHighlightColorMap)},
+    {"HighlightPrintingColor", HighlightColor, Keyword(".highlight-colorant", kPrintingColor, ZUMTColorantMap),
+        ReadPrintingColor},
+    {"HighlightMappingColor", HighlightColor, Keyword(".highlight-map-color", kMappingColor, ZUMTHighlightColorMap),
+        ReadMappingColor},
     {"HighlightMappingAlgorithm", HighlightColor, Keyword(".highlight-map", kMappingAlgorithm, ZUMTMapAlgorithmMap)},
     {"HighlightMismatchAction", HighlightColor,
         Keyword(".highlight-colorant-mismatch", kMismatchAction, ZUMTMismatchActionMap)},

@@ -3,9 +3,9 @@
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/Readers.h"
 #include "panels/jobnotes/JobNotesKeys.h"
+#include "paperoutput/OutputDestination.h"
 #include "paperoutput/forms/BackgroundFormsOptions.h"
 #include "platform/foundation/Format.h"
-#include "services/ppd/InstallableOptions.h"
 
 namespace {
 
@@ -31,7 +31,68 @@ bool NeedsMillimeters(DictionaryView shifts, std::initializer_list<const char*> 
     return !fit(inchStep) && fit(millimeterStep);
 }
 
+// Nothing unless the element is a number and holds nothing else.
+std::optional<SInt32> NumberAt(const _ZUMTImportFeatureContext& context, const std::string& path)
+{
+    const ZUMTNode node = ZUMTImportGetNode(context.group, path);
+    if (ZUMTImportGetNodeSyntax(node) != SyntaxCategory::Number)
+        return std::nullopt;
+    return ParseInteger(ZUMTImportGetNodeText(node).value_or(""));
+}
+
+// Takes the first model whose three components are all there.
+bool ReadMixture(const ZUMTHighlightColorRole& role, const _ZUMTImportFeatureContext& context, Dictionary& colors)
+{
+    const std::string prefix = role.componentKeyPrefix;
+    for (const ZUMTColorModel& model : kZUMTColorModels) {
+        const std::string path = Format(".%s.%s.", role.mixtureTag, model.tag);
+        std::array<std::optional<SInt32>, 3> components;
+        std::ranges::transform(model.components, components.begin(),
+                               [&](const auto& component) { return NumberAt(context, path + component.tag); });
+        if (!std::ranges::all_of(components, [](const auto& component) { return component.has_value(); }))
+            continue;
+        colors.set(prefix + "RGB", model.isRGB);
+        for (size_t each = 0; each < components.size(); ++each)
+            colors.set(prefix + model.components[each].letter, *components[each]);
+        return true;
+    }
+    return false;
+}
+
+std::optional<SInt32> NumberedColor(const ZUMTHighlightColorRole& role, const _ZUMTImportFeatureContext& context)
+{
+    const ZUMTNode node = ZUMTImportGetNode(context.group, Format(".%s", role.numberTag));
+    const std::string_view name = ZUMTImportGetNodeText(node).value_or("");
+    if (ZUMTImportGetNodeSyntax(node) != SyntaxCategory::Name || !name.starts_with(kZUMTNumberedColorPrefix))
+        return std::nullopt;
+    return ParseInteger(name.substr(std::string_view(kZUMTNumberedColorPrefix).size()));
+}
+
+// A mixed colour comes with its components and a numbered one with its number. Where the file lacks them, the printer
+// chooses.
+void ReadHighlightColor(const ZUMTHighlightColorRole& role, const Feature& feature,
+                        const _ZUMTImportFeatureContext& context, Dictionary& colors)
+{
+    ZUMTImportFeatureOneToOne(feature, context, colors);
+    if (const auto number = NumberedColor(role, context)) {
+        colors.set(role.key, kHighlightNumbered);
+        colors.set(role.numberKey, *number);
+    } else if (colors.integer(role.key) == kHighlightMixed && !ReadMixture(role, context, colors)) {
+        colors.set(role.key, kUnset);
+    }
+}
+
 }  // namespace
+
+void ReadPrintingColor(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& colors)
+{
+    ReadHighlightColor(kZUMTColorant, feature, context, colors);
+}
+
+void ReadMappingColor(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& colors)
+{
+    ReadHighlightColor(kZUMTMapColor, feature, context, colors);
+}
 
 // The panel knows saving and printing only as a kind of saved job.
 void ReadJobType(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& jobType)
@@ -144,12 +205,9 @@ void ReadOutputProfile(const Feature& feature, const _ZUMTImportFeatureContext& 
         ZUMTImportFeatureOneToOne(feature, context, color, ".color-destination-profile-back");
 }
 
-// A job ticket's "stacker" is the main tray of the first device behind the printer.
 void ReadOutputDestination(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
-    constexpr SInt32 kFirstStacker = 4;
-    constexpr SInt32 kHighCapacityStacker = 17;
     ZUMTImportFeatureOneToOne(feature, context, values);
-    if (HasStackerBeforeFinisher() && values.integer(kOutputDestinationKey) == kFirstStacker)
-        values.set(kOutputDestinationKey, kHighCapacityStacker);
+    if (const auto destination = values.integer(kOutputDestinationKey))
+        values.set(kOutputDestinationKey, OutputDestinationOfFirstDevice(*destination));
 }

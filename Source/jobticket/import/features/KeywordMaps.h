@@ -2,6 +2,7 @@
 #pragma once
 
 #include "panels/advanced/AdvancedKeys.h"
+#include "paperoutput/OutputDestination.h"
 #include "paperoutput/PaperOutputKeys.h"
 #include "paperoutput/finishing/FinishingValues.h"
 #include "services/settings/SettingMap.h"
@@ -35,7 +36,8 @@ constexpr KeywordRow ZUMTSidesMap[] = {
 // "Top" and "Main" are the trays of the first device behind the printer. Behind a high capacity stacker, the
 // finisher's trays are numbers of their own.
 constexpr KeywordRow ZUMTOutputDestinationMap[] = {
-    kLeftToPrinter, {"Auto", 1}, {"Top", 3}, {"Main", 4}, {"FinisherTop", 20}, {"FinisherMain", 6}};
+    kLeftToPrinter, {"Auto", kBinAuto}, {"Top", kBinFirstTop}, {"Main", kBinStacker},
+    {"FinisherTop", kBinFinisherTopTray}, {"FinisherMain", kBinLower}};
 constexpr KeywordRow ZUMTOutputOrderMap[] = {
     {"PrinterDefault", kOrderPrinterDefault}, {"FaceUp", kOrderAscendingFaceUp},
     {"FaceUpReverse", kOrderDescendingFaceUp}, {"FaceDown", kOrderAscendingFaceDown},

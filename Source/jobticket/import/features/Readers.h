@@ -11,7 +11,7 @@ FeatureReader ReadOffset, ReadPagesPerSubset;
 FeatureReader ReadOutputDestination, ReadJobType, ReadHoldJob, ReadSaveJobName, ReadJobName, ReadSenderName,
     ReadRecipientName;
 FeatureReader ReadNewFormName, ReadMergeFormName, ReadFormCycle, ReadFormShift;
-FeatureReader ReadResolution, ReadTonerSaver, ReadImageShift, ReadOutputProfile;
+FeatureReader ReadResolution, ReadTonerSaver, ReadImageShift, ReadOutputProfile, ReadPrintingColor, ReadMappingColor;
 
 FeatureReader ReadExceptions, ReadInserts, ReadFrontCover, ReadBackCover;
 
