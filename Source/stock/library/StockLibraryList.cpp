@@ -35,34 +35,41 @@ StockLibraryList::StockLibraryList(bool inMemory) : inMemory(inMemory)
         read();
 }
 
-// The last chance for changes that could not be written.
+// Every change was written, or undone, when it was made; this only writes what reached the list otherwise.
 StockLibraryList::~StockLibraryList()
 {
-    change([] {});
+    if (!inMemory && HasUserPreferencesFolder())
+        write();
 }
 
 void StockLibraryList::read()
 {
     const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
-    entries = Dictionary::CopyOf(DictionaryView(file).dictionary(StockLibraryKey::kStockList));
+    readEntries = Retained(DictionaryView(file).dictionary(StockLibraryKey::kStockList).get());
+    entries = Dictionary::CopyOf(readEntries);
 }
 
-void StockLibraryList::write()
+bool StockLibraryList::write()
 {
-    isAheadOfFile = !WriteUserPreference(kStockLibraryFile, StockLibraryKey::kStockList, entries);
+    const StoredChange change{StockLibraryKey::kStockList, readEntries, entries.ref(), MergeUnit::Entries};
+    return ChangeUserPreferences(kStockLibraryFile, {&change, 1});
 }
 
-void StockLibraryList::change(const std::function<void()>& changes)
+bool StockLibraryList::change(const std::function<void()>& changes)
 {
-    if (inMemory || isChanging)
-        return changes();
+    // Without a Preferences folder there is no file to keep the list in, so it lives for this dialog.
+    if (inMemory || isChanging || !HasUserPreferencesFolder()) {
+        changes();
+        return true;
+    }
 
-    if (!isAheadOfFile)
-        read();
+    read();
     isChanging = true;
     changes();
     isChanging = false;
-    write();
+    const bool written = write();
+    read();
+    return written;
 }
 
 std::vector<StockLibrary> StockLibraryList::stockList() const
@@ -97,21 +104,20 @@ std::optional<std::string> StockLibraryList::findMatch(const Stock& stock) const
     return match ? std::optional(match->uuid()) : std::nullopt;
 }
 
-std::string StockLibraryList::add(StockLibrary entry)
+std::optional<std::string> StockLibraryList::add(StockLibrary entry)
 {
     entry.setUUID(CFUUIDGetString(Adopt(CFUUIDCreate())));
-    update(entry.uuid(), entry);
-    return entry.uuid();
+    return update(entry.uuid(), entry) ? std::optional(entry.uuid()) : std::nullopt;
 }
 
-void StockLibraryList::update(std::string_view uuid, const StockLibrary& entry)
+bool StockLibraryList::update(std::string_view uuid, const StockLibrary& entry)
 {
-    change([&] { entries.set(uuid, entry.asTicket()); });
+    return change([&] { entries.set(uuid, entry.asTicket()); });
 }
 
-void StockLibraryList::replace(const StockLibrary& entry)
+bool StockLibraryList::replace(const StockLibrary& entry)
 {
-    change([&] {
+    return change([&] {
         auto stored = entryNamed(entry.stock().customName());
         if (!stored)
             return;
@@ -123,19 +129,19 @@ void StockLibraryList::replace(const StockLibrary& entry)
     });
 }
 
-void StockLibraryList::remove(std::string_view uuid)
+bool StockLibraryList::remove(std::string_view uuid)
 {
-    change([&] { entries.remove(uuid); });
+    return change([&] { entries.remove(uuid); });
 }
 
-void StockLibraryList::removeAll()
+bool StockLibraryList::removeAll()
 {
-    change([&] { entries = Dictionary(); });
+    return change([&] { entries = Dictionary(); });
 }
 
-void StockLibraryList::setStatus(std::string_view uuid, SInt32 status)
+bool StockLibraryList::setStatus(std::string_view uuid, SInt32 status)
 {
-    change([&] {
+    return change([&] {
         if (auto stored = entry(uuid)) {
             stored->setStatus(status);
             update(uuid, *stored);
@@ -143,19 +149,19 @@ void StockLibraryList::setStatus(std::string_view uuid, SInt32 status)
     });
 }
 
-void StockLibraryList::setInUse(std::string_view uuid)
+bool StockLibraryList::setInUse(std::string_view uuid)
 {
-    setStatus(uuid, kStockStatusInUse);
+    return setStatus(uuid, kStockStatusInUse);
 }
 
-void StockLibraryList::setNotInUse(std::string_view uuid)
+bool StockLibraryList::setNotInUse(std::string_view uuid)
 {
-    setStatus(uuid, kStockStatusNone);
+    return setStatus(uuid, kStockStatusNone);
 }
 
-void StockLibraryList::clearStatus()
+bool StockLibraryList::clearStatus()
 {
-    change([&] {
+    return change([&] {
         for (const StockLibrary& each : stockList()) {
             if (each.status() != kStockStatusUnsupportedValues)
                 setNotInUse(each.uuid());

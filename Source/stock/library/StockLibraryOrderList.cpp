@@ -12,7 +12,8 @@ constexpr size_t kLongestOrderList = 25;
 StockLibraryOrderList::StockLibraryOrderList()
 {
     const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
-    orderList = StringsInArray(DictionaryView(file).array(StockLibraryKey::kStockMenuList));
+    readList = Retained(DictionaryView(file).array(StockLibraryKey::kStockMenuList));
+    orderList = StringsInArray(readList);
 }
 
 StockLibraryOrderList::~StockLibraryOrderList()
@@ -20,22 +21,30 @@ StockLibraryOrderList::~StockLibraryOrderList()
     write();
 }
 
-void StockLibraryOrderList::write() const
+bool StockLibraryOrderList::write()
 {
-    WriteUserPreference(kStockLibraryFile, StockLibraryKey::kStockMenuList, CreateArrayOfStrings(orderList));
+    const StoredChange change{StockLibraryKey::kStockMenuList, readList, CreateArrayOfStrings(orderList),
+                              MergeUnit::List, kLongestOrderList};
+    if (!ChangeUserPreferences(kStockLibraryFile, {&change, 1}))
+        return false;
+    // What another dialog added or removed meanwhile is part of the list now.
+    const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
+    readList = Retained(DictionaryView(file).array(StockLibraryKey::kStockMenuList));
+    orderList = StringsInArray(readList);
+    return true;
 }
 
-void StockLibraryOrderList::updateOrderList(std::string uuid)
+bool StockLibraryOrderList::updateOrderList(std::string uuid)
 {
     std::erase(orderList, uuid);
     orderList.insert(orderList.begin(), std::move(uuid));
     if (orderList.size() > kLongestOrderList)
         orderList.resize(kLongestOrderList);
-    write();
+    return write();
 }
 
-void StockLibraryOrderList::remove(std::string uuid)
+bool StockLibraryOrderList::remove(std::string uuid)
 {
     std::erase(orderList, uuid);
-    write();
+    return write();
 }

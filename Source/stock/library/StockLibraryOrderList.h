@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/CFCollections.h"
+
 class StockLibraryOrderList {
 public:
     StockLibraryOrderList();
@@ -14,14 +16,16 @@ public:
     // The most recent first.
     const std::vector<std::string>& stockOrderList() const { return orderList; }
 
-    // These two are written at once.
-    void updateOrderList(std::string uuid);
-    void remove(std::string uuid);
+    // These two are written at once, merged with what another dialog did to the list meanwhile. They answer whether
+    // the change reached the file.
+    bool updateOrderList(std::string uuid);
+    bool remove(std::string uuid);
 
     void clearOrderList() { orderList.clear(); }
 
 private:
-    void write() const;
+    bool write();
 
+    Ref<CFArrayRef> readList;  // as the file held it when the list last looked
     std::vector<std::string> orderList;
 };

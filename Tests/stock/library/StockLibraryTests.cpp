@@ -55,8 +55,8 @@ TEST_F(StockLibraryFile, HoldsEveryChangeAtOnceBesideTheOtherKeys)
 {
     WriteUserPreference(kStockLibraryFile, StockLibraryKey::kSelectedRow, "kept");
     StockLibraryList list;
-    const std::string uuid = list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 90}})));
-    list.remove(list.add(StockLibrary(Paper("Gone"))));
+    const std::string uuid = *list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 90}})));
+    list.remove(*list.add(StockLibrary(Paper("Gone"))));
     list.setInUse(uuid);
 
     const auto file = DictionaryFromFile(folder.path("com.orvel.print.stocklibrary"));
@@ -75,7 +75,7 @@ TEST_F(StockLibraryFile, HoldsEveryChangeAtOnceBesideTheOtherKeys)
 TEST_F(StockLibraryFile, ReplacingKeepsTheEntryButNotTheOldPapersVerdict)
 {
     StockLibraryList list;
-    const std::string uuid = list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 300}})));
+    const std::string uuid = *list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 300}})));
     EXPECT_TRUE(list.isDuplicate("CREAM"));
     EXPECT_FALSE(list.isDuplicate("Crea"));
 
