@@ -188,10 +188,20 @@ std::error_code SetAside(const std::string& path, std::string& kept)
     return {};
 }
 
+// The bytes of a sound file are not held, so they are read again: the caller has just seen that they are the same.
+std::error_code KeepBytes(const std::string& path, const StoredFile& file, std::string& kept)
+{
+    if (!file.bytes.empty())
+        return KeepBytes(path, file.bytes, kept);
+    std::error_code error;
+    const auto bytes = ReadFile(path, &error, kLargestStoredFile);
+    return bytes ? KeepBytes(path, *bytes, kept) : error;
+}
+
 std::error_code Keep(const std::string& path, const StoredFile& file, const std::string& reason)
 {
     std::string kept;
-    const std::error_code error = file.refusal ? SetAside(path, kept) : KeepBytes(path, file.bytes, kept);
+    const std::error_code error = file.refusal ? SetAside(path, kept) : KeepBytes(path, file, kept);
     if (error)
         std::fprintf(stderr, "%s could not be read (%s) nor kept as %s (%s), so it is not replaced\n", path.c_str(),
                      reason.c_str(), kept.c_str(), error.message().c_str());
