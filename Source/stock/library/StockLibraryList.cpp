@@ -29,24 +29,27 @@ std::optional<StockLibrary> FindEntry(DictionaryView entries, Predicate matches)
 
 }  // namespace
 
-StockLibraryList::StockLibraryList(bool inMemory) : inMemory(inMemory)
-{
-    if (!inMemory)
-        read();
-}
+StockLibraryList::StockLibraryList(bool inMemory) : inMemory(inMemory), hasRead(inMemory) {}
 
 // Every change was written, or undone, when it was made; this only writes what reached the list otherwise.
 StockLibraryList::~StockLibraryList()
 {
-    if (!inMemory && HasUserPreferencesFolder())
+    if (!inMemory && hasRead && HasUserPreferencesFolder())
         write();
 }
 
-void StockLibraryList::read()
+void StockLibraryList::read() const
 {
     const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
     readEntries = Retained(DictionaryView(file).dictionary(StockLibraryKey::kStockList).get());
     entries = Dictionary::CopyOf(readEntries);
+    hasRead = true;
+}
+
+void StockLibraryList::readOnce() const
+{
+    if (!hasRead)
+        read();
 }
 
 bool StockLibraryList::write()
@@ -59,6 +62,7 @@ bool StockLibraryList::change(const std::function<void()>& changes)
 {
     // Without a Preferences folder there is no file to keep the list in, so it lives for this dialog.
     if (inMemory || isChanging || !HasUserPreferencesFolder()) {
+        readOnce();
         changes();
         return true;
     }
@@ -74,6 +78,7 @@ bool StockLibraryList::change(const std::function<void()>& changes)
 
 std::vector<StockLibrary> StockLibraryList::stockList() const
 {
+    readOnce();
     std::vector<StockLibrary> list;
     list.reserve(CFDictionaryGetEntries(entries.get()).size());
     for (const auto& [uuid, stored] : CFDictionaryGetEntries(entries.get())) {
@@ -85,11 +90,13 @@ std::vector<StockLibrary> StockLibraryList::stockList() const
 
 std::optional<StockLibrary> StockLibraryList::entry(std::string_view uuid) const
 {
+    readOnce();
     return ReadEntry(uuid, entries.value(uuid));
 }
 
 std::optional<StockLibrary> StockLibraryList::entryNamed(std::string_view name) const
 {
+    readOnce();
     return FindEntry(entries, [&](const Stock& stock) { return CompareIgnoringCase(stock.customName(), name) == 0; });
 }
 
@@ -100,6 +107,7 @@ bool StockLibraryList::isDuplicate(std::string_view name) const
 
 std::optional<std::string> StockLibraryList::findMatch(const Stock& stock) const
 {
+    readOnce();
     const auto match = FindEntry(entries, [&](const Stock& each) { return each == stock; });
     return match ? std::optional(match->uuid()) : std::nullopt;
 }

@@ -16,7 +16,8 @@
 // folder, the user's list lives in memory as the printer's does.
 class StockLibraryList {
 public:
-    // One that is only in memory starts empty.
+    // One that is only in memory starts empty. The user's reads its file when it is first asked, so that a dialog
+    // that never looks at it never reads it.
     explicit StockLibraryList(bool inMemory = false);
     StockLibraryList(const StockLibraryList&) = delete;
     StockLibraryList& operator=(const StockLibraryList&) = delete;
@@ -48,13 +49,15 @@ public:
     bool change(const std::function<void()>& changes);
 
 private:
-    void read();
+    void read() const;
+    void readOnce() const;
     bool write();
     std::optional<StockLibrary> entryNamed(std::string_view name) const;
     bool setStatus(std::string_view uuid, SInt32 status);
 
-    Ref<CFDictionaryRef> readEntries;  // as the file held them when the list last looked; shared, never changed
-    Dictionary entries;
+    mutable Ref<CFDictionaryRef> readEntries;  // as the file held them when the list last looked; shared, never changed
+    mutable Dictionary entries;
     const bool inMemory;
+    mutable bool hasRead = false;
     bool isChanging = false;
 };

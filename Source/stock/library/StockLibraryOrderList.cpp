@@ -9,16 +9,25 @@ constexpr size_t kLongestOrderList = 25;
 
 }  // namespace
 
-StockLibraryOrderList::StockLibraryOrderList()
+StockLibraryOrderList::~StockLibraryOrderList()
+{
+    if (hasRead)
+        write();
+}
+
+void StockLibraryOrderList::read() const
 {
     const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
     readList = Retained(DictionaryView(file).array(StockLibraryKey::kStockMenuList));
     orderList = StringsInArray(readList);
+    hasRead = true;
 }
 
-StockLibraryOrderList::~StockLibraryOrderList()
+const std::vector<std::string>& StockLibraryOrderList::stockOrderList() const
 {
-    write();
+    if (!hasRead)
+        read();
+    return orderList;
 }
 
 bool StockLibraryOrderList::write()
@@ -28,14 +37,13 @@ bool StockLibraryOrderList::write()
     if (!ChangeUserPreferences(kStockLibraryFile, {&change, 1}))
         return false;
     // What another dialog added or removed meanwhile is part of the list now.
-    const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
-    readList = Retained(DictionaryView(file).array(StockLibraryKey::kStockMenuList));
-    orderList = StringsInArray(readList);
+    read();
     return true;
 }
 
 bool StockLibraryOrderList::updateOrderList(std::string uuid)
 {
+    stockOrderList();
     std::erase(orderList, uuid);
     orderList.insert(orderList.begin(), std::move(uuid));
     if (orderList.size() > kLongestOrderList)
@@ -45,6 +53,13 @@ bool StockLibraryOrderList::updateOrderList(std::string uuid)
 
 bool StockLibraryOrderList::remove(std::string uuid)
 {
+    stockOrderList();
     std::erase(orderList, uuid);
     return write();
+}
+
+void StockLibraryOrderList::clearOrderList()
+{
+    stockOrderList();
+    orderList.clear();
 }
