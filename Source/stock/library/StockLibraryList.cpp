@@ -171,7 +171,10 @@ bool StockLibraryList::clearStatus()
 {
     return change([&] {
         for (const StockLibrary& each : stockList()) {
-            if (each.status() != kStockStatusUnsupportedValues)
+            // One that the file holds as not in use already would only be stored as it is.
+            const bool isStoredUnused =
+                entries.dictionary(each.uuid()).integer(StockLibraryKey::kStatus) == kStockStatusNone;
+            if (each.status() != kStockStatusUnsupportedValues && !isStoredUnused)
                 setNotInUse(each.uuid());
         }
     });
