@@ -276,6 +276,9 @@ Ref<CFMutableDictionaryRef> CopyUserPreferences(std::string_view fileName)
 
 bool ChangeUserPreferences(std::string_view fileName, std::span<const StoredChange> changes)
 {
+    // Owners write back what they hold as they go, also at the end of the process: then nothing else is touched.
+    if (std::ranges::none_of(changes, ChangesSomething))
+        return true;
     const std::string path = UserFilePath(fileName);
     if (path.empty())
         return false;
