@@ -198,16 +198,17 @@ std::error_code KeepBytes(const std::string& path, const StoredFile& file, std::
     return bytes ? KeepBytes(path, *bytes, kept) : error;
 }
 
+// Says "could not be read" of a file that holds no dictionary, and "was not read whole" of one that does.
 std::error_code Keep(const std::string& path, const StoredFile& file, const std::string& reason)
 {
     std::string kept;
     const std::error_code error = file.refusal ? SetAside(path, kept) : KeepBytes(path, file, kept);
+    const char* what = file.dictionary ? "was not read whole" : "could not be read";
     if (error)
-        std::fprintf(stderr, "%s could not be read (%s) nor kept as %s (%s), so it is not replaced\n", path.c_str(),
+        std::fprintf(stderr, "%s %s (%s) nor kept as %s (%s), so it is not replaced\n", path.c_str(), what,
                      reason.c_str(), kept.c_str(), error.message().c_str());
     else
-        std::fprintf(stderr, "%s could not be read (%s); it is kept as %s\n", path.c_str(), reason.c_str(),
-                     kept.c_str());
+        std::fprintf(stderr, "%s %s (%s); it is kept as %s\n", path.c_str(), what, reason.c_str(), kept.c_str());
     return error;
 }
 
@@ -219,8 +220,12 @@ std::string ReasonToKeep(const StoredFile& file, std::span<const StoredChange> c
     if (!file.keepingReason.empty())
         return file.keepingReason;
     for (const StoredChange& change : changes) {
-        if (!FitsUnit(CFDictionaryGetValue(file.dictionary, change.key), change.unit))
+        CFTypeRef onDisk = CFDictionaryGetValue(file.dictionary, change.key);
+        if (!FitsUnit(onDisk, change.unit))
             return change.key + (change.unit == MergeUnit::List ? " holds no list" : " holds no dictionary");
+        // A value that its owner could not read as its own, and would now replace.
+        if (onDisk && change.after && onDisk->typeID != change.after.get()->typeID && ChangesSomething(change))
+            return change.key + " holds a value of another kind";
     }
     return {};
 }

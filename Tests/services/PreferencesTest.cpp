@@ -99,12 +99,32 @@ TEST_F(Preferences, ADamagedValueCostsOnlyItselfAndIsNamedOnce)
     EXPECT_TRUE(WriteUserPreference("file", "new", 1));
     EXPECT_TRUE(WriteUserPreference("file", "new", 2));
     EXPECT_EQ(GetCapturedStderr(), file +
-                                       " could not be read (it holds values that could not be read); it is kept as " +
+                                       " was not read whole (it holds values that could not be read); it is kept as " +
                                        user.path("file.unreadable") + "\n");
     EXPECT_EQ(user.read("file.unreadable"), damaged);
     CFDictionarySetValue(const_cast<CFMutableDictionaryRef>(expected.get()), "new",
                          Adopt(CFNumberCreateWithInteger(2)));
     EXPECT_TRUE(CFEqual(DictionaryFromFile(file), expected));
+}
+
+TEST_F(Preferences, AValueOfAnotherKindIsKeptBeforeAnOwnersValueTakesItsPlace)
+{
+    const std::string damaged =
+        "<plist><dict><key>switches</key><dict><key>a</key><true/></dict>"
+        "<key>count</key><integer>1</integer></dict></plist>";
+    const std::string file = user.write("file", damaged);
+    CaptureStderr();
+    EXPECT_TRUE(WriteUserPreference("file", "count", 2));
+    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_FALSE(std::filesystem::exists(user.path("file.unreadable")));
+
+    const std::string before = user.read("file");
+    CaptureStderr();
+    EXPECT_TRUE(WriteUserPreference("file", "switches", CreateArrayOfStrings(std::vector<std::string>{"on"})));
+    EXPECT_EQ(GetCapturedStderr(), file +
+                                       " was not read whole (switches holds a value of another kind); it is kept as " +
+                                       user.path("file.unreadable") + "\n");
+    EXPECT_EQ(user.read("file.unreadable"), before);
 }
 
 TEST_F(Preferences, WhatIsNoPlainFileReadsAsAbsentAtOnceAndIsKept)
