@@ -50,7 +50,8 @@ void StoreSwitches(const ModalDialog& dialog)
     for (SInt32 index = 0; index < std::ssize(switches); ++index)
         switches[index] = dialog.value(ControlOfSwitch(index)) == 1;
     if (!StockLibraryPreferences::Write(switches))
-        ShowLocalizedCaution(dialog.bundle(), "Named Paper Preferences Unsaved Header", "Named Paper File Unwritable");
+        ShowLocalizedCaution(dialog.bundle(), "Named Paper Preferences Unsaved Header",
+                             "Named Paper Preferences Unwritable");
 }
 
 }  // namespace
