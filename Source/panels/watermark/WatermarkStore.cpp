@@ -167,10 +167,11 @@ std::optional<_WatermarkData> loadWatermarkData(std::string_view name)
 
 bool removeWatermarkData(std::string_view name)
 {
-    if (!CopyXMLData(kStoreFile))
+    const auto file = CopyXMLData(kStoreFile);
+    if (!file)
         return true;
 
-    const Dictionary store = ReadStore();
+    const Dictionary store(file);
     std::vector<StoredChange> changes;
     if (store.dictionary(name))
         changes.push_back(ChangeOf(store, name, nullptr));
