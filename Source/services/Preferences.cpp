@@ -1,10 +1,15 @@
 #include "services/Preferences.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 
 #include "platform/foundation/CFPropertyList.h"
+#include "platform/system/FileLock.h"
 #include "platform/system/Files.h"
 
 namespace {
@@ -19,14 +24,51 @@ std::string UserFilePath(std::string_view fileName)
 // The watermark store holds font programs, so it is the largest by far.
 constexpr size_t kLargestStoredFile = kLargestUsualFile;
 
-struct StoredFile {
-    std::optional<std::string> xml;  // nothing when it is missing or refused
-    std::error_code refusal;         // when it is there but not read; a folder stays in the way
-    Ref<CFMutableDictionaryRef> dictionary;
-    std::string error;  // why `xml` holds no dictionary
+// Which bytes a path leads to: a replacement is a new file, and a change in place moves the times.
+struct Identity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const Identity& other) const
+    {
+        const auto same = [](const timespec& one, const timespec& two) {
+            return one.tv_sec == two.tv_sec && one.tv_nsec == two.tv_nsec;
+        };
+        return device == other.device && inode == other.inode && size == other.size && same(modified, other.modified) &&
+               same(changed, other.changed);
+    }
 };
 
-// Says a thing about a file once for each of its contents: owners read their files again and again.
+// Nothing when nothing is there.
+std::optional<Identity> IdentityOf(const std::string& path)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+// A file as this dialog last read or wrote it.
+struct StoredFile {
+    std::optional<Identity> identity;
+    std::error_code refusal;          // when it is there but not read; a folder stays in the way
+    Ref<CFDictionaryRef> dictionary;  // NULL when it is missing, refused, unparsable or no dictionary
+    std::string error;                // why what was read holds no dictionary
+    // Why its bytes are to be kept before anything replaces them, and the bytes; empty for a sound file.
+    std::string keepingReason;
+    std::string bytes;
+};
+
+std::map<std::string, StoredFile>& Files()
+{
+    static std::map<std::string, StoredFile> files;
+    return files;
+}
+
+// Says a thing about a file once for each of its contents, in case another dialog damages it again.
 void ReportOnce(const std::string& path, const std::string& contents, const std::string& line)
 {
     static std::map<std::string, std::string> reported;
@@ -35,96 +77,198 @@ void ReportOnce(const std::string& path, const std::string& contents, const std:
         std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-// Its bytes only, which is all that a write needs to know while they are the ones that it would write.
-StoredFile ReadStoredBytes(const std::string& path)
+// Every stored file is parsed here.
+Ref<CFTypeRef> ParseStoredList(std::string_view xml, std::string* error, std::vector<std::string>* dropped)
 {
-    StoredFile file;
-    file.xml = ReadFile(path, &file.refusal, kLargestStoredFile);
-    if (file.refusal == std::errc::no_such_file_or_directory)
-        file.refusal.clear();
-    return file;
-}
-
-void Parse(const std::string& path, StoredFile& file)
-{
-    std::vector<std::string> dropped;
-    const auto list = Adopt(CFPropertyListCreateFromXMLData(*file.xml, &file.error, &dropped));
-    // Nobody else has seen it yet, so it is ours to change.
-    file.dictionary = Retained(const_cast<CFMutableDictionaryRef>(CFCast<CFDictionaryRef>(list)));
-    if (list && !file.dictionary)
-        file.error = "it holds no dictionary";
-    if (file.dictionary && !dropped.empty())
-        ReportOnce(path, *file.xml, DescribeDroppedValues(path, dropped));
+    return Adopt(CFPropertyListCreateFromXMLData(xml, error, dropped));
 }
 
 StoredFile ReadStoredFile(const std::string& path)
 {
-    StoredFile file = ReadStoredBytes(path);
-    if (file.xml)
-        Parse(path, file);
+    StoredFile file;
+    file.identity = IdentityOf(path);
+    const auto xml = ReadFile(path, &file.refusal, kLargestStoredFile);
+    if (file.refusal == std::errc::no_such_file_or_directory)
+        file.refusal.clear();
+    if (!xml)
+        return file;
+    // As good as missing: nothing in it is lost.
+    if (xml->find_first_not_of(" \t\r\n") == std::string::npos) {
+        file.error = "it is empty";
+        return file;
+    }
+
+    std::vector<std::string> dropped;
+    const auto list = ParseStoredList(*xml, &file.error, &dropped);
+    file.dictionary = Retained(CFCast<CFDictionaryRef>(list));
+    if (list && !file.dictionary)
+        file.error = "it holds no dictionary";
+    if (!file.dictionary)
+        file.keepingReason = file.error;
+    else if (!dropped.empty()) {
+        ReportOnce(path, *xml, DescribeDroppedValues(path, dropped));
+        file.keepingReason = "it holds values that could not be read";
+    }
+    if (!file.keepingReason.empty())
+        file.bytes = *xml;
     return file;
 }
 
-// Beside the file, with "unreadable" in place of its extension.
-std::string KeptPath(const std::string& path)
+// What this dialog knows of the file, read again only when the path leads elsewhere than when it last looked.
+const StoredFile& CurrentFile(const std::string& path)
+{
+    auto& files = Files();
+    const auto known = files.find(path);
+    if (known != files.end() && known->second.identity == IdentityOf(path))
+        return known->second;
+    return files.insert_or_assign(path, ReadStoredFile(path)).first->second;
+}
+
+// A copy of the top level, so that an owner can change keys without touching what others read.
+Ref<CFMutableDictionaryRef> CopyOfDictionary(CFDictionaryRef dictionary)
+{
+    return Adopt(CFDictionaryCreateMutableCopy(dictionary));
+}
+
+// Beside the file, with "unreadable" in place of its extension: "name.unreadable", then "name-2.unreadable".
+std::string KeptPath(const std::string& path, int number)
 {
     constexpr std::string_view kExtension = ".plist";
     const std::string_view stem = std::string_view(path).ends_with(kExtension)
                                       ? std::string_view(path).substr(0, path.size() - kExtension.size())
                                       : path;
-    return std::string(stem) + ".unreadable";
+    return std::string(stem) + (number > 1 ? "-" + std::to_string(number) : "") + ".unreadable";
 }
 
-// What is in the way of a new file but was never read: the bytes of a file that is no property list, or whatever is
-// there instead of a file. The latest such thing is kept.
-std::error_code KeepUnreadable(const std::string& path, const StoredFile& file)
+// Whether a name of the series is free. What an earlier keeping set aside there, such as a pipe or a link, holds no
+// bytes of the user's and gives way; it is never written through.
+bool IsFree(const std::string& kept, std::error_code& error)
 {
-    const std::string kept = KeptPath(path);
+    std::error_code missing;
+    const auto status = std::filesystem::symlink_status(kept, missing);
+    if (!std::filesystem::exists(status))
+        return true;
+    if (std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status))
+        return false;
+    std::filesystem::remove(kept, error);
+    return !error;
+}
+
+// Keeps each distinct file once: the first name of the series that holds the same bytes, or else the first free one.
+std::error_code KeepBytes(const std::string& path, const std::string& bytes, std::string& kept)
+{
     std::error_code error;
-    std::string reason;
-    if (file.refusal) {
-        reason = file.refusal.message();
-        if (rename(path.c_str(), kept.c_str()) != 0)
-            error = {errno, std::generic_category()};
-    } else {
-        reason = file.error;
-        // What an earlier keeping set aside there, such as a pipe or a link, gives way and is never written through.
-        std::error_code missing;
-        if (const auto earlier = std::filesystem::symlink_status(kept, missing);
-            std::filesystem::exists(earlier) && !std::filesystem::is_regular_file(earlier) &&
-            !std::filesystem::is_directory(earlier))
-            std::filesystem::remove(kept, error);
-        if (!error)
-            error = ReplaceFile(kept, *file.xml);
+    for (int number = 1;; ++number) {
+        kept = KeptPath(path, number);
+        if (IsFree(kept, error))
+            return error ? error : ReplaceFile(kept, bytes);
+        if (error)
+            return error;
+        std::error_code unreadable;
+        if (ReadFile(kept, &unreadable, kLargestStoredFile) == bytes)
+            return {};
+    }
+}
+
+// Sets aside whatever was not read, such as a pipe or a file that only another user may read.
+std::error_code SetAside(const std::string& path, std::string& kept)
+{
+    std::error_code error;
+    for (int number = 1;; ++number) {
+        kept = KeptPath(path, number);
+        if (IsFree(kept, error))
+            break;
+        if (error)
+            return error;
     }
     if (error)
-        std::fprintf(stderr, "%s could not be read (%s) nor kept as %s (%s), so it is not replaced\n", path.c_str(),
+        return error;
+    if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) != 0)
+        return {errno, std::generic_category()};
+    return {};
+}
+
+// The bytes of a sound file are not held, so they are read again: the caller has just seen that they are the same.
+std::error_code KeepBytes(const std::string& path, const StoredFile& file, std::string& kept)
+{
+    if (!file.bytes.empty())
+        return KeepBytes(path, file.bytes, kept);
+    std::error_code error;
+    const auto bytes = ReadFile(path, &error, kLargestStoredFile);
+    return bytes ? KeepBytes(path, *bytes, kept) : error;
+}
+
+// Says "could not be read" of a file that holds no dictionary, and "was not read whole" of one that does.
+std::error_code Keep(const std::string& path, const StoredFile& file, const std::string& reason)
+{
+    std::string kept;
+    const std::error_code error = file.refusal ? SetAside(path, kept) : KeepBytes(path, file, kept);
+    const char* what = file.dictionary ? "was not read whole" : "could not be read";
+    if (error)
+        std::fprintf(stderr, "%s %s (%s) nor kept as %s (%s), so it is not replaced\n", path.c_str(), what,
                      reason.c_str(), kept.c_str(), error.message().c_str());
     else
-        std::fprintf(stderr, "%s could not be read (%s); it is kept as %s\n", path.c_str(), reason.c_str(),
-                     kept.c_str());
+        std::fprintf(stderr, "%s %s (%s); it is kept as %s\n", path.c_str(), what, reason.c_str(), kept.c_str());
     return error;
+}
+
+// Why the file is to be kept before `merged` replaces it; empty when it need not be.
+std::string ReasonToKeep(const StoredFile& file, std::span<const StoredChange> changes)
+{
+    if (file.refusal)
+        return file.refusal.message();
+    if (!file.keepingReason.empty())
+        return file.keepingReason;
+    for (const StoredChange& change : changes) {
+        CFTypeRef onDisk = CFDictionaryGetValue(file.dictionary, change.key);
+        if (!FitsUnit(onDisk, change.unit))
+            return change.key + (change.unit == MergeUnit::List ? " holds no list" : " holds no dictionary");
+        // A value that its owner could not read as its own, and would now replace.
+        if (onDisk && change.after && onDisk->typeID != change.after.get()->typeID && ChangesSomething(change))
+            return change.key + " holds a value of another kind";
+    }
+    return {};
 }
 
 }  // namespace
 
-std::error_code ReplaceStoredFile(const std::string& path, const std::string& xml)
+std::error_code ChangeStoredFile(const std::string& path, std::span<const StoredChange> changes)
 {
-    StoredFile earlier = ReadStoredBytes(path);
-    // Owners write back what they read, often; waiting for the disk each time would be felt.
-    if (earlier.xml == xml)
+    if (std::ranges::none_of(changes, ChangesSomething))
         return {};
-    // Whatever is there and was not read, such as a pipe or a file that only another user may read, is set aside;
-    // only a folder stays in the way.
-    const bool refused = earlier.refusal && earlier.refusal != std::errc::is_a_directory;
-    const bool holdsSomething = earlier.xml && earlier.xml->find_first_not_of(" \t\r\n") != std::string::npos;
-    if (holdsSomething)
-        Parse(path, earlier);
-    if (refused || (holdsSomething && !earlier.dictionary)) {
-        if (const std::error_code error = KeepUnreadable(path, earlier))
+
+    // Without the lock a write goes on all the same: a dialog never waits long, nor loses a change, for want of it.
+    const FileLock lock(path);
+    const StoredFile& file = CurrentFile(path);
+    if (file.refusal == std::errc::is_a_directory)
+        return file.refusal;
+
+    Dictionary merged(CopyOfDictionary(file.dictionary));
+    for (const StoredChange& change : changes)
+        merged.set(change.key, MergedValue(CFDictionaryGetValue(file.dictionary, change.key), change));
+    if (file.dictionary && CFEqual(merged.get(), file.dictionary))
+        return {};
+
+    const std::string xml = CFPropertyListCreateXMLData(merged.get());
+    if (xml.empty())
+        return std::make_error_code(std::errc::invalid_argument);
+    if (const std::string reason = ReasonToKeep(file, changes); !reason.empty()) {
+        if (const std::error_code error = Keep(path, file, reason))
             return error;
     }
-    return ReplaceFile(path, xml);
+    if (const std::error_code error = ReplaceFile(path, xml))
+        return error;
+
+    StoredFile written;
+    written.identity = IdentityOf(path);
+    written.dictionary = merged.ref();
+    Files().insert_or_assign(path, std::move(written));
+    return {};
+}
+
+bool HasUserPreferencesFolder()
+{
+    return !FindFolder(FolderType::Preferences).empty();
 }
 
 Ref<CFMutableDictionaryRef> CopyUserPreferences(std::string_view fileName)
@@ -132,27 +276,48 @@ Ref<CFMutableDictionaryRef> CopyUserPreferences(std::string_view fileName)
     const std::string path = UserFilePath(fileName);
     if (path.empty())
         return nullptr;
-    return Dictionary(ReadStoredFile(path).dictionary).ref();
+    return CopyOfDictionary(CurrentFile(path).dictionary);
 }
 
-bool WriteUserPreferences(std::string_view fileName, CFDictionaryRef preferences)
+bool ChangeUserPreferences(std::string_view fileName, std::span<const StoredChange> changes)
 {
+    // Owners write back what they hold as they go, also at the end of the process: then nothing else is touched.
+    if (std::ranges::none_of(changes, ChangesSomething))
+        return true;
     const std::string path = UserFilePath(fileName);
-    const std::string xml = CFPropertyListCreateXMLData(preferences);
-    if (path.empty() || xml.empty())
+    if (path.empty())
         return false;
-
-    const std::error_code error = ReplaceStoredFile(path, xml);
+    const std::error_code error = ChangeStoredFile(path, changes);
     if (error)
         std::fprintf(stderr, "WriteUserPreferences() failed (%d)\n", error.value());
     return !error;
 }
 
+bool WriteUserPreferences(std::string_view fileName, CFDictionaryRef preferences)
+{
+    const std::string path = UserFilePath(fileName);
+    if (path.empty() || !preferences)
+        return false;
+
+    const DictionaryView read = CurrentFile(path).dictionary;
+    std::vector<StoredChange> changes;
+    for (const DictionaryView side : {read, DictionaryView(preferences)}) {
+        for (const auto& [key, value] : CFDictionaryGetEntries(side.get())) {
+            if (side.get() == preferences || !CFDictionaryGetValue(preferences, key))
+                changes.push_back({key, Retained(read.value(key)), Retained(CFDictionaryGetValue(preferences, key))});
+        }
+    }
+    return ChangeUserPreferences(fileName, changes);
+}
+
 bool WriteUserPreference(std::string_view fileName, std::string_view key, const Value& value)
 {
-    Dictionary preferences(CopyUserPreferences(fileName));
-    preferences.set(key, value);
-    return WriteUserPreferences(fileName, preferences.get());
+    const std::string path = UserFilePath(fileName);
+    if (path.empty())
+        return false;
+    const StoredChange change{std::string(key), Retained(CFDictionaryGetValue(CurrentFile(path).dictionary, key)),
+                              Retained(value.get())};
+    return ChangeUserPreferences(fileName, {&change, 1});
 }
 
 Ref<CFMutableDictionaryRef> CopyUserOrMachinePreferences(std::string_view fileName)
@@ -176,13 +341,13 @@ Ref<CFMutableDictionaryRef> CopyXMLData(std::string_view fileName)
     if (!url)
         return nullptr;
     const std::string path = CFURLGetFileSystemPath(url);
-    StoredFile file = ReadStoredFile(path);
-    if (file.xml && !file.dictionary)
-        ReportOnce(path, *file.xml, "CopyXMLData()::CFPropertyListCreateFromXMLData() error: " + file.error);
-    return std::move(file.dictionary);
+    const StoredFile& file = CurrentFile(path);
+    if (!file.dictionary && !file.error.empty())
+        ReportOnce(path, file.bytes, "CopyXMLData()::CFPropertyListCreateFromXMLData() error: " + file.error);
+    return file.dictionary ? CopyOfDictionary(file.dictionary) : nullptr;
 }
 
 Ref<CFTypeRef> CreatePropertiesFromXMLFile(CFURLRef file)
 {
-    return Adopt(CFPropertyListCreateFromXMLData(ReadFile(CFURLGetFileSystemPath(file)).value_or("")));
+    return ParseStoredList(ReadFile(CFURLGetFileSystemPath(file)).value_or(""), nullptr, nullptr);
 }

@@ -97,7 +97,7 @@ TEST(Host, StoredFilesThatAreNoPlainFilesAreSetAsideAndNeverWaitedOn)
     } files[] = {
         {"Preferences/com.orvel.print.stocklibrary", true},
         {"Preferences/com.orvel.print.inputhistory.plist", true},
-        {"Preferences/com.orvel.print.backgroundforms", true},
+        {"Preferences/com.orvel.print.backgroundforms", false},
         {"Preferences/com.orvel.print.jobnotes.plist", false},
         {"Application Support/Orvel/com.orvel.printing.watermarks.plist", true},
         {"Application Support/Orvel/OrvelFeatures.plist", false},

@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 
+#include "driver/inspection/Expectations.h"
+#include "platform/system/FileLock.h"
 #include "platform/system/Files.h"
 #include "services/Preferences.h"
 #include "support/Fixtures.h"
@@ -52,18 +55,29 @@ TEST_F(Preferences, AnUnusableUserFileReadsAsEmptyAndIsKeptBeforeItIsReplaced)
     EXPECT_EQ(GetCapturedStderr(), "");
     EXPECT_FALSE(std::filesystem::exists(user.path("empty.unreadable")));
 
-    for (const std::string contents : {"<plist><dict>", "<plist><array/></plist>", "neither"}) {
+    // Each distinct damage is kept beside the earlier ones, which stay as they were.
+    const struct {
+        std::string contents, kept;
+    } damages[] = {
+        {"<plist><dict>", "file.unreadable"},
+        {"<plist><array/></plist>", "file-2.unreadable"},
+        {"neither", "file-3.unreadable"},
+        {"<plist><dict>", "file.unreadable"},
+    };
+    for (const auto& [contents, kept] : damages) {
         const std::string file = user.write("file.plist", contents);
         EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), DictionaryFromXML(""))) << contents;
         CaptureStderr();
         EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
         EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
-        EXPECT_THAT(GetCapturedStderr(),
-                    testing::MatchesRegex(file + " could not be read \\([^\n]+\\); it is kept as " +
-                                          user.path("file.unreadable") + "\n"));
+        EXPECT_THAT(
+            GetCapturedStderr(),
+            testing::MatchesRegex(file + " could not be read \\([^\n]+\\); it is kept as " + user.path(kept) + "\n"));
         EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), oneKey)) << contents;
-        EXPECT_EQ(user.read("file.unreadable"), contents);
+        EXPECT_EQ(user.read(kept), contents);
     }
+    EXPECT_EQ(user.read("file.unreadable"), "<plist><dict>");
+    EXPECT_FALSE(std::filesystem::exists(user.path("file-4.unreadable")));
 }
 
 TEST_F(Preferences, ADamagedValueCostsOnlyItselfAndIsNamedOnce)
@@ -79,13 +93,38 @@ TEST_F(Preferences, ADamagedValueCostsOnlyItselfAndIsNamedOnce)
     EXPECT_TRUE(CFEqual(CopyUserPreferences("file"), expected));
     EXPECT_EQ(GetCapturedStderr(), file + ": left out what could not be read: papers/1 (<integer>), made (<date>)\n");
 
+    // What was left out is the user's too: the file is kept before the first write over it, and only then.
+    const std::string damaged = user.read("file");
     CaptureStderr();
     EXPECT_TRUE(WriteUserPreference("file", "new", 1));
-    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_TRUE(WriteUserPreference("file", "new", 2));
+    EXPECT_EQ(GetCapturedStderr(), file +
+                                       " was not read whole (it holds values that could not be read); it is kept as " +
+                                       user.path("file.unreadable") + "\n");
+    EXPECT_EQ(user.read("file.unreadable"), damaged);
     CFDictionarySetValue(const_cast<CFMutableDictionaryRef>(expected.get()), "new",
-                         Adopt(CFNumberCreateWithInteger(1)));
+                         Adopt(CFNumberCreateWithInteger(2)));
     EXPECT_TRUE(CFEqual(DictionaryFromFile(file), expected));
+}
+
+TEST_F(Preferences, AValueOfAnotherKindIsKeptBeforeAnOwnersValueTakesItsPlace)
+{
+    const std::string damaged =
+        "<plist><dict><key>switches</key><dict><key>a</key><true/></dict>"
+        "<key>count</key><integer>1</integer></dict></plist>";
+    const std::string file = user.write("file", damaged);
+    CaptureStderr();
+    EXPECT_TRUE(WriteUserPreference("file", "count", 2));
+    EXPECT_EQ(GetCapturedStderr(), "");
     EXPECT_FALSE(std::filesystem::exists(user.path("file.unreadable")));
+
+    const std::string before = user.read("file");
+    CaptureStderr();
+    EXPECT_TRUE(WriteUserPreference("file", "switches", CreateArrayOfStrings(std::vector<std::string>{"on"})));
+    EXPECT_EQ(GetCapturedStderr(), file +
+                                       " was not read whole (switches holds a value of another kind); it is kept as " +
+                                       user.path("file.unreadable") + "\n");
+    EXPECT_EQ(user.read("file.unreadable"), before);
 }
 
 TEST_F(Preferences, WhatIsNoPlainFileReadsAsAbsentAtOnceAndIsKept)
@@ -111,7 +150,8 @@ TEST_F(Preferences, WhatIsNoPlainFileReadsAsAbsentAtOnceAndIsKept)
         EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), DictionaryFromXML("")));
         EXPECT_FALSE(CopyXMLData("store.plist"));
         EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
-        EXPECT_FALSE(ReplaceStoredFile(machine.path("Orvel/store.plist"), kOneKey));
+        const StoredChange kept{"kept", nullptr, Retained(CFBooleanGet(true))};
+        EXPECT_FALSE(ChangeStoredFile(machine.path("Orvel/store.plist"), {&kept, 1}));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
         EXPECT_THAT(GetCapturedStderr(),
                     testing::MatchesRegex("[^\n]*file.plist could not be read \\([a-z ]+\\); it is kept as [^\n]*"
@@ -259,6 +299,87 @@ TEST_F(Preferences, OnlyAnUnusableMachineFileGivesAMessage)
         EXPECT_THAT(GetCapturedStderr(),
                     testing::MatchesRegex("CopyXMLData\\(\\)::CFPropertyListCreateFromXMLData\\(\\) error: [^\n]+\n"));
     }
+}
+
+}  // namespace
+
+namespace {
+
+class StoredFileSharing : public Preferences {
+protected:
+    // As another print dialog would, behind this one's back.
+    void writeAsAnotherDialog(const std::string& entries) const
+    {
+        ASSERT_FALSE(ReplaceFile(user.path("file"), "<plist><dict>" + entries + "</dict></plist>"));
+    }
+};
+
+TEST_F(StoredFileSharing, AWriteKeepsWhatAnotherDialogStoredSinceThisOneRead)
+{
+    writeAsAnotherDialog("<key>mine</key><integer>1</integer><key>both</key><integer>1</integer>");
+    const auto read = CopyUserPreferences("file");
+    writeAsAnotherDialog(
+        "<key>mine</key><integer>1</integer><key>both</key><integer>2</integer><key>theirs</key><integer>2</integer>");
+
+    EXPECT_TRUE(WriteUserPreference("file", "both", 3));
+    EXPECT_TRUE(WriteUserPreference("file", "mine", 3));
+    EXPECT_TRUE(CFEqual(DictionaryFromFile(user.path("file")),
+                        DictionaryFromXML("<key>mine</key><integer>3</integer><key>both</key><integer>3</integer>"
+                                          "<key>theirs</key><integer>2</integer>")));
+}
+
+TEST_F(StoredFileSharing, NothingIsWrittenWhenNothingChanges)
+{
+    writeAsAnotherDialog("<key>kept</key><true/>");
+    const auto before = std::filesystem::last_write_time(user.path("file"));
+    const StoredChange unchanged[] = {
+        {"kept", Retained(CFBooleanGet(false)), Retained(CFBooleanGet(true))},  // the disk holds it already
+        {"list", nullptr, CreateArrayOfStrings(std::vector<std::string>{}), MergeUnit::List},
+    };
+    EXPECT_TRUE(ChangeUserPreferences("file", unchanged));
+    EXPECT_TRUE(WriteUserPreferences("file", oneKey));
+    EXPECT_EQ(std::filesystem::last_write_time(user.path("file")), before);
+}
+
+TEST_F(StoredFileSharing, AHeldLockDelaysAWriteBrieflyAndAStaleOneNotAtAll)
+{
+    const std::string file = user.path("file");
+    const auto timedWrite = [&](int value) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_TRUE(WriteUserPreference("file", "value", value));
+        EXPECT_EQ(ValueAt(DictionaryFromFile(file), "value"), std::to_string(value));
+        return std::chrono::steady_clock::now() - start;
+    };
+    {
+        const FileLock held(file);
+        ASSERT_TRUE(held.isHeld());
+        const auto waited = timedWrite(1);
+        EXPECT_GE(waited, FileLock::kUsualPatience);
+        EXPECT_LT(waited, 3 * FileLock::kUsualPatience);
+    }
+
+    // A process that ended while it held the lock.
+    const pid_t child = fork();
+    if (child == 0) {
+        const FileLock lock(file);
+        _exit(lock.isHeld() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(std::filesystem::exists(FileLock::PathFor(file)));
+    EXPECT_LT(timedWrite(2), FileLock::kUsualPatience);
+    EXPECT_FALSE(std::filesystem::exists(FileLock::PathFor(file)));
+}
+
+TEST_F(StoredFileSharing, ALockThatCannotBeMadeDelaysAWriteBrieflyAtMost)
+{
+    // Where a folder stands in its way, no lock file can be made, nor a stale one taken over.
+    std::filesystem::create_directories(FileLock::PathFor(user.path("file")) + "/in the way");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WriteUserPreference("file", "value", 1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3 * FileLock::kUsualPatience);
+    EXPECT_EQ(ValueAt(DictionaryFromFile(user.path("file")), "value"), "1");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "panels/jobnotes/JobNotesPreferences.h"
 
 #include "services/Preferences.h"
+#include "services/settings/Localization.h"
 #include "services/ui/ModalDialog.h"
 
 namespace {
@@ -29,12 +30,22 @@ JobNotesPreferencesOptions RetrieveJobNotesPreferences()
     return options;
 }
 
-bool StoreJobNotesPreferences(const JobNotesPreferencesOptions& options)
+namespace {
+
+Ref<CFTypeRef> StoredValue(const JobNotesPreferencesOptions& options, bool JobNotesPreferencesOptions::*flag)
 {
-    Dictionary file;
+    return Adopt(CFNumberCreateWithInteger(options.*flag));
+}
+
+}  // namespace
+
+bool StoreJobNotesPreferences(const JobNotesPreferencesOptions& options, const JobNotesPreferencesOptions& shown)
+{
+    // Each a change of its own, so that what another dialog stored of the others stays.
+    std::vector<StoredChange> changes;
     for (const auto& preference : kPreferences)
-        file.set(preference.key, SInt32{options.*preference.flag});
-    return WriteUserPreferences(kPreferencesFile, file.get());
+        changes.push_back({preference.key, StoredValue(shown, preference.flag), StoredValue(options, preference.flag)});
+    return ChangeUserPreferences(kPreferencesFile, changes);
 }
 
 OSStatus RunModalJobNotesPreferencesDialog(CFBundleRef bundle, JobNotesPreferencesOptions* options, SInt16* item)
@@ -55,7 +66,8 @@ OSStatus RunModalJobNotesPreferencesDialog(CFBundleRef bundle, JobNotesPreferenc
     if (*item == kDialogOK) {
         for (const auto& preference : kPreferences)
             options->*preference.flag = dialog.value(preference.checkbox);
-        StoreJobNotesPreferences(*options);
+        if (!StoreJobNotesPreferences(*options, stored))
+            ShowLocalizedCaution(bundle, "Job Notes Preferences Unsaved Header", "Job Notes Preferences Unwritable");
     }
     return noErr;
 }

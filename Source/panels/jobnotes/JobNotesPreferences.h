@@ -10,7 +10,8 @@ struct JobNotesPreferencesOptions {
 };
 
 JobNotesPreferencesOptions RetrieveJobNotesPreferences();
-bool StoreJobNotesPreferences(const JobNotesPreferencesOptions& options);
+// Stores what differs from what the user was shown, and answers whether that reached the file.
+bool StoreJobNotesPreferences(const JobNotesPreferencesOptions& options, const JobNotesPreferencesOptions& shown);
 
 // Starts from the preferences file. OK writes both the file and `*options`.
 OSStatus RunModalJobNotesPreferencesDialog(CFBundleRef bundle, JobNotesPreferencesOptions* options, SInt16* item);

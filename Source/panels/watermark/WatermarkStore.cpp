@@ -90,20 +90,55 @@ std::vector<CGGlyph> ReadGlyphs(DictionaryView stored)
     return glyphs;
 }
 
-// The error is the system's number for it.
-int WriteStore(const Dictionary& store)
+// The store as this dialog knows it; empty when it is missing or broken.
+Dictionary ReadStore()
 {
-    const auto url = CopyPreferenceFileURL(kStoreFile);
-    const std::string xml = CFPropertyListCreateXMLData(store.get());
-    if (!url || xml.empty())
-        return ENOENT;
-    return ReplaceStoredFile(CFURLGetFileSystemPath(url), xml).value();
+    return Dictionary(CopyXMLData(kStoreFile));
 }
 
-bool WriteStoreWithRecord(Dictionary& store, const _WatermarkData& record)
+// The names of the records that the store holds, for a store that has lost its list.
+std::vector<std::string> RecordNames(DictionaryView store)
 {
-    store.set(record.name(), RecordDictionary(record));
-    const int error = WriteStore(store);
+    std::vector<std::string> names;
+    for (const auto& [key, value] : CFDictionaryGetEntries(store.get())) {
+        if (CFCast<CFDictionaryRef>(value))
+            names.push_back(key);
+    }
+    return names;
+}
+
+// The listed names, or those of the records when the list is missing or is no list.
+std::vector<std::string> ListedNames(DictionaryView store)
+{
+    CFArrayRef names = store.array(kListKey);
+    return names ? StringsInArray(names) : RecordNames(store);
+}
+
+// A change of one key, from what the store holds there now.
+StoredChange ChangeOf(DictionaryView store, std::string_view key, Ref<CFTypeRef> after,
+                      MergeUnit unit = MergeUnit::Whole)
+{
+    return {std::string(key), Retained(store.value(key)), std::move(after), unit};
+}
+
+StoredChange ListChange(DictionaryView store, std::span<const std::string> names)
+{
+    return ChangeOf(store, kListKey, CreateArrayOfStrings(names), MergeUnit::List);
+}
+
+// Only what changed is laid over what the disk holds, as another dialog may have changed other watermarks meanwhile.
+// The error is the system's number for it.
+int WriteStore(std::span<const StoredChange> changes)
+{
+    const auto url = CopyPreferenceFileURL(kStoreFile);
+    if (!url)
+        return ENOENT;
+    return ChangeStoredFile(CFURLGetFileSystemPath(url), changes).value();
+}
+
+bool WriteStoreReporting(std::span<const StoredChange> changes)
+{
+    const int error = WriteStore(changes);
     if (error)
         std::fprintf(stderr, "saveWatermarkData: Error %d writing data to file\n", error);
     return !error;
@@ -111,15 +146,15 @@ bool WriteStoreWithRecord(Dictionary& store, const _WatermarkData& record)
 
 }  // namespace
 
-void saveWatermarkData(const _WatermarkData& record)
+bool saveWatermarkData(const _WatermarkData& record)
 {
-    Dictionary store(CopyXMLData(kStoreFile));
-    WriteStoreWithRecord(store, record);
+    const StoredChange change = ChangeOf(ReadStore(), record.name(), RecordDictionary(record).ref());
+    return WriteStoreReporting({&change, 1});
 }
 
 std::optional<_WatermarkData> loadWatermarkData(std::string_view name)
 {
-    const Dictionary store(CopyXMLData(kStoreFile));
+    const Dictionary store = ReadStore();
     const DictionaryView stored = store.dictionary(name);
     if (CFDictionaryGetEntries(stored.get()).empty())
         return std::nullopt;
@@ -130,72 +165,71 @@ std::optional<_WatermarkData> loadWatermarkData(std::string_view name)
     return record;
 }
 
-void removeWatermarkData(std::string_view name)
+bool removeWatermarkData(std::string_view name)
 {
     const auto file = CopyXMLData(kStoreFile);
     if (!file)
-        return;
+        return true;
 
-    Dictionary store(file);
+    const Dictionary store(file);
+    std::vector<StoredChange> changes;
     if (store.dictionary(name))
-        store.remove(name);
-    auto names = StringsInArray(store.array(kListKey));
+        changes.push_back(ChangeOf(store, name, nullptr));
+    auto names = ListedNames(store);
     if (const auto listed = std::ranges::find(names, name); listed != names.end()) {
         names.erase(listed);
-        store.set(kListKey, CreateArrayOfStrings(names));
+        changes.push_back(ListChange(store, names));
     }
-    WriteStore(store);
+    return WriteStore(changes) == 0;
 }
 
-void saveWatermarkList(std::span<const std::string> names)
+bool saveWatermarkList(std::span<const std::string> names)
 {
-    Dictionary store(CopyXMLData(kStoreFile));
-    store.set(kListKey, CreateArrayOfStrings(names));
-    WriteStore(store);
+    const StoredChange change = ListChange(ReadStore(), names);
+    return WriteStore({&change, 1}) == 0;
 }
 
 std::optional<std::vector<std::string>> loadWatermarkList()
 {
-    const Dictionary store(CopyXMLData(kStoreFile));
-    CFArrayRef names = store.array(kListKey);
-    return names ? std::optional(StringsInArray(names)) : std::nullopt;
+    const Dictionary store = ReadStore();
+    const auto names = ListedNames(store);
+    return names.empty() && !store.value(kListKey) ? std::nullopt : std::optional(names);
 }
 
 bool addWatermark(const _WatermarkData& record, std::string_view formerName)
 {
-    Dictionary store(CopyXMLData(kStoreFile));
-    auto names = StringsInArray(store.array(kListKey));
+    const Dictionary store = ReadStore();
+    auto names = ListedNames(store);
+    std::vector<StoredChange> changes;
     if (formerName != record.name()) {
         std::erase(names, record.name());
         if (store.dictionary(formerName))
-            store.remove(formerName);
+            changes.push_back(ChangeOf(store, formerName, nullptr));
     }
     if (const auto former = std::ranges::find(names, formerName); former != names.end())
         *former = record.name();
     else
         names.push_back(record.name());
 
-    store.set(kListKey, CreateArrayOfStrings(names));
-    return WriteStoreWithRecord(store, record);
+    changes.push_back(ListChange(store, names));
+    changes.push_back(ChangeOf(store, record.name(), RecordDictionary(record).ref()));
+    return WriteStoreReporting(changes);
 }
 
 bool storeFontData(std::string_view key, std::string_view program)
 {
     const auto file = CopyXMLData(kStoreFile);
-    Dictionary store(file);
+    const DictionaryView store(file);
     if (!file || (store.value(key) && !store.data(key)))
         return false;
 
-    const auto data = CreateData(program.data(), program.size());
-    if (CFEqual(store.value(key), data))
-        return true;
-    store.set(key, data);
-    return WriteStore(store) == 0;
+    const StoredChange change = ChangeOf(store, key, CreateData(program.data(), program.size()));
+    return WriteStore({&change, 1}) == 0;
 }
 
 std::optional<std::string> loadFontData(std::string_view key)
 {
-    const Dictionary store(CopyXMLData(kStoreFile));
+    const Dictionary store = ReadStore();
     CFDataRef program = store.data(key);
     const auto bytes = CFDataGetBytes(program);
     return program ? std::optional(std::string(bytes.begin(), bytes.end())) : std::nullopt;

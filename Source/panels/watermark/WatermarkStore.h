@@ -1,5 +1,7 @@
 // The machine-wide file of watermarks, their order in the menu and their font programs. The print path reads it too.
-// Each call reads the file afresh; one that is missing or broken reads as empty.
+// Each call sees the file as it is now, read again only when another dialog has replaced it; one that is missing or
+// broken reads as empty. A change reaches the file as a change of its keys alone, and the changing calls answer whether
+// it did.
 #pragma once
 
 #include <optional>
@@ -9,12 +11,13 @@
 #include "panels/watermark/Watermark.h"
 
 // Under its name. The list of names is not touched.
-void saveWatermarkData(const _WatermarkData& record);
+bool saveWatermarkData(const _WatermarkData& record);
 std::optional<_WatermarkData> loadWatermarkData(std::string_view name);
 // The record, and the first list entry of that name.
-void removeWatermarkData(std::string_view name);
+bool removeWatermarkData(std::string_view name);
 
-void saveWatermarkList(std::span<const std::string> names);
+bool saveWatermarkList(std::span<const std::string> names);
+// Nothing for a new store. One whose list is lost, or is no list, lists the watermarks that it holds.
 std::optional<std::vector<std::string>> loadWatermarkList();
 
 // Saves the record and lists it once: in the place of `formerName`, whose record goes, or else last.

@@ -1,6 +1,7 @@
 #include "paperoutput/forms/BackgroundFormDialogs.h"
 
 #include "panels/imageshift/ShiftField.h"
+#include "services/settings/Localization.h"
 #include "services/ui/ComboBox.h"
 #include "services/ui/ModalDialog.h"
 
@@ -116,7 +117,8 @@ OSStatus RunModalCreateBackgroundFormSetup(CFBundleRef bundle, BackgroundFormsOp
     if (dialogResult == kDialogOK) {
         options->setUseDocumentName(!name.text());
         options->setNewFormString(name.text().value_or(""));
-        name.saveHistory();
+        if (!name.saveHistory())
+            ShowLocalizedCaution(bundle, "Form Name Unsaved Header", "Form Names Unwritable");
     }
     return Report(dialogResult, result);
 }
@@ -137,7 +139,8 @@ OSStatus RunModalBackgroundFormSetup(CFBundleRef bundle, BackgroundFormsOptions*
     const SInt16 dialogResult = dialog.run();
     if (dialogResult == kDialogOK) {
         SyncFromUI(setup, options);
-        setup.formName.saveHistory();
+        if (!setup.formName.saveHistory())
+            ShowLocalizedCaution(bundle, "Form Name Unsaved Header", "Form Names Unwritable");
     }
     return Report(dialogResult, result);
 }

@@ -62,16 +62,19 @@ void BackgroundFormsOptions::fromTicket(DictionaryView dictionary)
 void BackgroundFormsOptions::loadHistory()
 {
     const Dictionary file(CopyUserOrMachinePreferences(kHistoryFile));
-    existingForms = StringsInArray(file.array(kExistingFormsKey));
-    newForms = StringsInArray(file.array(kNewFormsKey));
+    readExistingForms = Retained(file.array(kExistingFormsKey));
+    readNewForms = Retained(file.array(kNewFormsKey));
+    existingForms = StringsInArray(readExistingForms);
+    newForms = StringsInArray(readNewForms);
 }
 
-void BackgroundFormsOptions::saveHistory() const
+bool BackgroundFormsOptions::saveHistory() const
 {
-    Dictionary file(CopyUserPreferences(kHistoryFile));
-    file.set(kExistingFormsKey, CreateArrayOfStrings(existingForms));
-    file.set(kNewFormsKey, CreateArrayOfStrings(newForms));
-    WriteUserPreferences(kHistoryFile, file.get());
+    const StoredChange changes[] = {
+        {kExistingFormsKey, readExistingForms, CreateArrayOfStrings(existingForms), MergeUnit::List},
+        {kNewFormsKey, readNewForms, CreateArrayOfStrings(newForms), MergeUnit::List},
+    };
+    return ChangeUserPreferences(kHistoryFile, changes);
 }
 
 OSStatus BackgroundFormsOptions::setCyclePages(SInt32 cycle, bool force)

@@ -37,7 +37,8 @@ constexpr SInt32 MicrometersPerFormShiftUnit(bool inches)
     return inches ? 254 : 100;
 }
 
-// It loads the histories of form names when it is made, and saves them when it goes.
+// It loads the histories of form names when it is made, and saves them when it goes: what it added and removed since
+// it loaded them, so that what another dialog stored meanwhile stays.
 class BackgroundFormsOptions {
 public:
     BackgroundFormsOptions() { loadHistory(); }
@@ -51,7 +52,8 @@ public:
     void fromTicket(DictionaryView dictionary);
 
     void loadHistory();
-    void saveHistory() const;
+    // Whether the histories reached the file.
+    bool saveHistory() const;
 
     SInt32 useExistingForm() const { return fields.useExistingForm; }
     SInt32 cyclePages() const { return fields.cyclePages; }
@@ -94,4 +96,6 @@ private:
     Fields fields;
     std::vector<std::string> existingForms;
     std::vector<std::string> newForms;
+    Ref<CFArrayRef> readExistingForms;  // as the file held them at loadHistory()
+    Ref<CFArrayRef> readNewForms;
 };

@@ -7,4 +7,10 @@
 #include <vector>
 
 std::vector<std::string> ReadInputHistory(std::string_view historyKey);
+
+// Lays over the file what `entries` adds to and drops from `read`, the history as its box read it, so that what another
+// dialog added meanwhile stays. False when that did not reach the file.
+bool WriteInputHistory(std::string_view historyKey, std::span<const std::string> read,
+                       std::span<const std::string> entries);
+// Makes the history hold just `entries`.
 bool WriteInputHistory(std::string_view historyKey, std::span<const std::string> entries);

@@ -68,15 +68,17 @@ void LimitInput(ControlRef box, const _OComboBoxContext& context)
                                   CFCharacterSetGetDecimalDigits());
 }
 
-void RememberText(ControlRef box, _OComboBoxContext& context)
+// False when the history could not be written.
+bool RememberText(ControlRef box, _OComboBoxContext& context)
 {
     const std::string text = GetControlText(box);
     if (context.options.historyKey.empty() || text.empty() || std::ranges::count(HIComboBoxGetItems(box), text) > 0)
-        return;
+        return true;
+    const std::vector<std::string> read = context.history;
     context.history.insert(context.history.begin(), text);
     if (const SInt32 most = context.options.maximumHistoryEntries; most > 0 && std::ssize(context.history) > most)
         context.history.resize(most);
-    WriteInputHistory(context.options.historyKey, context.history);
+    return WriteInputHistory(context.options.historyKey, read, context.history);
 }
 
 // A number outside the range is replaced by the nearest limit, in the field too.
@@ -165,10 +167,10 @@ OSStatus OComboBoxFinalize(ControlRef box, bool save)
     _OComboBoxContext* context = ContextOf(box);
     if (!context)
         return controlHandleInvalidErr;
-    if (save)
-        RememberText(box, *context);
+    const bool remembered = !save || RememberText(box, *context);
     RemoveControlProperty(box, kContextProperty);
-    return RemoveEventHandler(context->owner);
+    const OSStatus status = RemoveEventHandler(context->owner);
+    return remembered ? status : ioErr;
 }
 
 OSStatus _OComboBoxEventHandler(const Event& event)
@@ -205,7 +207,7 @@ void HistoryComboBox::setValue(const Value& value) const
     OComboBoxSetValue(box, value.get());
 }
 
-void HistoryComboBox::saveHistory()
+bool HistoryComboBox::saveHistory()
 {
-    OComboBoxFinalize(box, true);
+    return OComboBoxFinalize(box, true) != ioErr;
 }

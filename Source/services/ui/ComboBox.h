@@ -30,7 +30,7 @@ OSStatus OComboBoxInitializeWithMapAndHistory(ControlRef box, const _OComboBoxOp
 // A preset or a number as a CFNumber, any other text as a CFString.
 OSStatus OComboBoxCopyValue(ControlRef box, Ref<CFTypeRef>* value);
 OSStatus OComboBoxSetValue(ControlRef box, CFTypeRef value);
-// With `save`, a new text enters the history.
+// With `save`, a new text enters the history; ioErr when that could not be written.
 OSStatus OComboBoxFinalize(ControlRef box, bool save);
 
 // A focus handler for a box of numbers: it brings the text into range without waiting for the value to be read.
@@ -53,8 +53,9 @@ public:
     // A text, or the ticket value of a preset.
     void setValue(const Value& value) const;
 
-    // After OK, and after the value has been read: the box is of no use afterwards.
-    void saveHistory();
+    // After OK, and after the value has been read: the box is of no use afterwards. False when the text is not in the
+    // stored history, for the file could not be written.
+    bool saveHistory();
 
 private:
     ControlRef box;

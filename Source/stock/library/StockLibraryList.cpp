@@ -29,44 +29,56 @@ std::optional<StockLibrary> FindEntry(DictionaryView entries, Predicate matches)
 
 }  // namespace
 
-StockLibraryList::StockLibraryList(bool inMemory) : inMemory(inMemory)
-{
-    if (!inMemory)
-        read();
-}
+StockLibraryList::StockLibraryList(bool inMemory) : inMemory(inMemory), hasRead(inMemory) {}
 
-// The last chance for changes that could not be written.
+// Every change was written, or undone, when it was made; this only writes what reached the list otherwise.
 StockLibraryList::~StockLibraryList()
 {
-    change([] {});
+    if (!inMemory && hasRead && HasUserPreferencesFolder())
+        write();
 }
 
-void StockLibraryList::read()
+void StockLibraryList::read() const
 {
     const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
-    entries = Dictionary::CopyOf(DictionaryView(file).dictionary(StockLibraryKey::kStockList));
+    readEntries = Retained(DictionaryView(file).dictionary(StockLibraryKey::kStockList).get());
+    entries = Dictionary::CopyOf(readEntries);
+    hasRead = true;
 }
 
-void StockLibraryList::write()
+void StockLibraryList::readOnce() const
 {
-    isAheadOfFile = !WriteUserPreference(kStockLibraryFile, StockLibraryKey::kStockList, entries);
-}
-
-void StockLibraryList::change(const std::function<void()>& changes)
-{
-    if (inMemory || isChanging)
-        return changes();
-
-    if (!isAheadOfFile)
+    if (!hasRead)
         read();
+}
+
+bool StockLibraryList::write()
+{
+    const StoredChange change{StockLibraryKey::kStockList, readEntries, entries.ref(), MergeUnit::Entries};
+    return ChangeUserPreferences(kStockLibraryFile, {&change, 1});
+}
+
+bool StockLibraryList::change(const std::function<void()>& changes)
+{
+    // Without a Preferences folder there is no file to keep the list in, so it lives for this dialog.
+    if (inMemory || isChanging || !HasUserPreferencesFolder()) {
+        readOnce();
+        changes();
+        return true;
+    }
+
+    read();
     isChanging = true;
     changes();
     isChanging = false;
-    write();
+    const bool written = write();
+    read();
+    return written;
 }
 
 std::vector<StockLibrary> StockLibraryList::stockList() const
 {
+    readOnce();
     std::vector<StockLibrary> list;
     list.reserve(CFDictionaryGetEntries(entries.get()).size());
     for (const auto& [uuid, stored] : CFDictionaryGetEntries(entries.get())) {
@@ -78,11 +90,13 @@ std::vector<StockLibrary> StockLibraryList::stockList() const
 
 std::optional<StockLibrary> StockLibraryList::entry(std::string_view uuid) const
 {
+    readOnce();
     return ReadEntry(uuid, entries.value(uuid));
 }
 
 std::optional<StockLibrary> StockLibraryList::entryNamed(std::string_view name) const
 {
+    readOnce();
     return FindEntry(entries, [&](const Stock& stock) { return CompareIgnoringCase(stock.customName(), name) == 0; });
 }
 
@@ -93,25 +107,25 @@ bool StockLibraryList::isDuplicate(std::string_view name) const
 
 std::optional<std::string> StockLibraryList::findMatch(const Stock& stock) const
 {
+    readOnce();
     const auto match = FindEntry(entries, [&](const Stock& each) { return each == stock; });
     return match ? std::optional(match->uuid()) : std::nullopt;
 }
 
-std::string StockLibraryList::add(StockLibrary entry)
+std::optional<std::string> StockLibraryList::add(StockLibrary entry)
 {
     entry.setUUID(CFUUIDGetString(Adopt(CFUUIDCreate())));
-    update(entry.uuid(), entry);
-    return entry.uuid();
+    return update(entry.uuid(), entry) ? std::optional(entry.uuid()) : std::nullopt;
 }
 
-void StockLibraryList::update(std::string_view uuid, const StockLibrary& entry)
+bool StockLibraryList::update(std::string_view uuid, const StockLibrary& entry)
 {
-    change([&] { entries.set(uuid, entry.asTicket()); });
+    return change([&] { entries.set(uuid, entry.asTicket()); });
 }
 
-void StockLibraryList::replace(const StockLibrary& entry)
+bool StockLibraryList::replace(const StockLibrary& entry)
 {
-    change([&] {
+    return change([&] {
         auto stored = entryNamed(entry.stock().customName());
         if (!stored)
             return;
@@ -123,19 +137,19 @@ void StockLibraryList::replace(const StockLibrary& entry)
     });
 }
 
-void StockLibraryList::remove(std::string_view uuid)
+bool StockLibraryList::remove(std::string_view uuid)
 {
-    change([&] { entries.remove(uuid); });
+    return change([&] { entries.remove(uuid); });
 }
 
-void StockLibraryList::removeAll()
+bool StockLibraryList::removeAll()
 {
-    change([&] { entries = Dictionary(); });
+    return change([&] { entries = Dictionary(); });
 }
 
-void StockLibraryList::setStatus(std::string_view uuid, SInt32 status)
+bool StockLibraryList::setStatus(std::string_view uuid, SInt32 status)
 {
-    change([&] {
+    return change([&] {
         if (auto stored = entry(uuid)) {
             stored->setStatus(status);
             update(uuid, *stored);
@@ -143,21 +157,24 @@ void StockLibraryList::setStatus(std::string_view uuid, SInt32 status)
     });
 }
 
-void StockLibraryList::setInUse(std::string_view uuid)
+bool StockLibraryList::setInUse(std::string_view uuid)
 {
-    setStatus(uuid, kStockStatusInUse);
+    return setStatus(uuid, kStockStatusInUse);
 }
 
-void StockLibraryList::setNotInUse(std::string_view uuid)
+bool StockLibraryList::setNotInUse(std::string_view uuid)
 {
-    setStatus(uuid, kStockStatusNone);
+    return setStatus(uuid, kStockStatusNone);
 }
 
-void StockLibraryList::clearStatus()
+bool StockLibraryList::clearStatus()
 {
-    change([&] {
+    return change([&] {
         for (const StockLibrary& each : stockList()) {
-            if (each.status() != kStockStatusUnsupportedValues)
+            // One that the file holds as not in use already would only be stored as it is.
+            const bool isStoredUnused =
+                entries.dictionary(each.uuid()).integer(StockLibraryKey::kStatus) == kStockStatusNone;
+            if (each.status() != kStockStatusUnsupportedValues && !isStoredUnused)
                 setNotInUse(each.uuid());
         }
     });

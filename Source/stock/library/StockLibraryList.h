@@ -9,11 +9,15 @@
 
 #include "stock/library/StockLibrary.h"
 
-// Every change of the user's list is written at once. It starts from what the file holds then, since another
-// application's print dialog may have changed it.
+// Every change of the user's list is written at once, and only what it changes reaches the file: another
+// application's print dialog may have changed other papers meanwhile, and the list holds theirs too afterwards. A
+// change that cannot be written is undone: the list holds what the file holds. The changing calls answer whether the
+// change reached the file; inside change() they always do, and change() answers for them all. Without a Preferences
+// folder, the user's list lives in memory as the printer's does.
 class StockLibraryList {
 public:
-    // One that is only in memory starts empty.
+    // One that is only in memory starts empty. The user's reads its file when it is first asked, so that a dialog
+    // that never looks at it never reads it.
     explicit StockLibraryList(bool inMemory = false);
     StockLibraryList(const StockLibraryList&) = delete;
     StockLibraryList& operator=(const StockLibraryList&) = delete;
@@ -28,30 +32,32 @@ public:
     // The UUID of the first paper that equals the stock.
     std::optional<std::string> findMatch(const Stock& stock) const;
 
-    // Answers the entry's new UUID.
-    std::string add(StockLibrary entry);
-    void update(std::string_view uuid, const StockLibrary& entry);
+    // Answers the entry's new UUID; nothing when it could not be stored.
+    std::optional<std::string> add(StockLibrary entry);
+    bool update(std::string_view uuid, const StockLibrary& entry);
     // Gives the entry's stock to the first paper of the same name, if there is one.
-    void replace(const StockLibrary& entry);
-    void remove(std::string_view uuid);
-    void removeAll();
+    bool replace(const StockLibrary& entry);
+    bool remove(std::string_view uuid);
+    bool removeAll();
 
-    void setInUse(std::string_view uuid);
-    void setNotInUse(std::string_view uuid);
+    bool setInUse(std::string_view uuid);
+    bool setNotInUse(std::string_view uuid);
     // Of every entry but those with unsupported values.
-    void clearStatus();
+    bool clearStatus();
 
     // Writes the file once for all that `changes` does to the list.
-    void change(const std::function<void()>& changes);
+    bool change(const std::function<void()>& changes);
 
 private:
-    void read();
-    void write();
+    void read() const;
+    void readOnce() const;
+    bool write();
     std::optional<StockLibrary> entryNamed(std::string_view name) const;
-    void setStatus(std::string_view uuid, SInt32 status);
+    bool setStatus(std::string_view uuid, SInt32 status);
 
-    Dictionary entries;
+    mutable Ref<CFDictionaryRef> readEntries;  // as the file held them when the list last looked; shared, never changed
+    mutable Dictionary entries;
     const bool inMemory;
+    mutable bool hasRead = false;
     bool isChanging = false;
-    bool isAheadOfFile = false;  // the last write failed
 };

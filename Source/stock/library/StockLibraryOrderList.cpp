@@ -9,33 +9,57 @@ constexpr size_t kLongestOrderList = 25;
 
 }  // namespace
 
-StockLibraryOrderList::StockLibraryOrderList()
-{
-    const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
-    orderList = StringsInArray(DictionaryView(file).array(StockLibraryKey::kStockMenuList));
-}
-
 StockLibraryOrderList::~StockLibraryOrderList()
 {
-    write();
+    if (hasRead)
+        write();
 }
 
-void StockLibraryOrderList::write() const
+void StockLibraryOrderList::read() const
 {
-    WriteUserPreference(kStockLibraryFile, StockLibraryKey::kStockMenuList, CreateArrayOfStrings(orderList));
+    const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
+    readList = Retained(DictionaryView(file).array(StockLibraryKey::kStockMenuList));
+    orderList = StringsInArray(readList);
+    hasRead = true;
 }
 
-void StockLibraryOrderList::updateOrderList(std::string uuid)
+const std::vector<std::string>& StockLibraryOrderList::stockOrderList() const
 {
+    if (!hasRead)
+        read();
+    return orderList;
+}
+
+bool StockLibraryOrderList::write()
+{
+    const StoredChange change{StockLibraryKey::kStockMenuList, readList, CreateArrayOfStrings(orderList),
+                              MergeUnit::List, kLongestOrderList};
+    if (!ChangeUserPreferences(kStockLibraryFile, {&change, 1}))
+        return false;
+    // What another dialog added or removed meanwhile is part of the list now.
+    read();
+    return true;
+}
+
+bool StockLibraryOrderList::updateOrderList(std::string uuid)
+{
+    stockOrderList();
     std::erase(orderList, uuid);
     orderList.insert(orderList.begin(), std::move(uuid));
     if (orderList.size() > kLongestOrderList)
         orderList.resize(kLongestOrderList);
-    write();
+    return write();
 }
 
-void StockLibraryOrderList::remove(std::string uuid)
+bool StockLibraryOrderList::remove(std::string uuid)
 {
+    stockOrderList();
     std::erase(orderList, uuid);
-    write();
+    return write();
+}
+
+void StockLibraryOrderList::clearOrderList()
+{
+    stockOrderList();
+    orderList.clear();
 }

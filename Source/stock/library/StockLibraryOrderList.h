@@ -4,24 +4,31 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/CFCollections.h"
+
 class StockLibraryOrderList {
 public:
-    StockLibraryOrderList();
+    // It reads the file when it is first asked, and writes it back at the end only then.
+    StockLibraryOrderList() = default;
     StockLibraryOrderList(const StockLibraryOrderList&) = delete;
     StockLibraryOrderList& operator=(const StockLibraryOrderList&) = delete;
     ~StockLibraryOrderList();
 
     // The most recent first.
-    const std::vector<std::string>& stockOrderList() const { return orderList; }
+    const std::vector<std::string>& stockOrderList() const;
 
-    // These two are written at once.
-    void updateOrderList(std::string uuid);
-    void remove(std::string uuid);
+    // These two are written at once, merged with what another dialog did to the list meanwhile. They answer whether
+    // the change reached the file.
+    bool updateOrderList(std::string uuid);
+    bool remove(std::string uuid);
 
-    void clearOrderList() { orderList.clear(); }
+    void clearOrderList();
 
 private:
-    void write() const;
+    void read() const;
+    bool write();
 
-    std::vector<std::string> orderList;
+    mutable Ref<CFArrayRef> readList;  // as the file held it when the list last looked
+    mutable std::vector<std::string> orderList;
+    mutable bool hasRead = false;
 };

@@ -31,11 +31,14 @@ void AddPaper(NamedPaperData& data, DialogMode mode, Stock stock)
 {
     const Edited edited = RunEditor(data, mode, stock);
     if (edited == Edited::ReplacesItsNamesake) {
-        _stockLibraryList->replace(StockLibrary(stock));
+        if (!_stockLibraryList->replace(StockLibrary(stock)))
+            return ReportUnsavedPapers(data);
         ShowChangedEntries(data);
     } else if (edited == Edited::Kept) {
-        const std::string uuid = _stockLibraryList->add(StockLibrary(stock));
-        data.rows.add(std::array{*_stockLibraryList->entry(uuid)});
+        const auto uuid = _stockLibraryList->add(StockLibrary(stock));
+        if (!uuid)
+            return ReportUnsavedPapers(data);
+        data.rows.add(std::array{*_stockLibraryList->entry(*uuid)});
         showSelectedAndItemCounts(data);
     }
 }
@@ -64,10 +67,11 @@ void EditPaper(NamedPaperData& data)
     const bool isRenamed = CompareIgnoringCase(stock.customName(), entry->stock().customName()) != 0;
     entry->setStock(stock);
     entry->setName(stock.customName());
-    if (edited == Edited::ReplacesItsNamesake && isRenamed)
-        _stockLibraryList->replace(*entry);
-    else
-        _stockLibraryList->update(entry->uuid(), *entry);
+    const bool stored = edited == Edited::ReplacesItsNamesake && isRenamed
+                            ? _stockLibraryList->replace(*entry)
+                            : _stockLibraryList->update(entry->uuid(), *entry);
+    if (!stored)
+        return ReportUnsavedPapers(data);
     ShowChangedEntries(data);
 }
 
@@ -75,10 +79,12 @@ void DeletePapers(NamedPaperData& data)
 {
     const std::vector<std::string> uuids = data.rows.selectedUUIDs();
     data.rows.removeSelected();
-    _stockLibraryList->change([&] {
+    const bool stored = _stockLibraryList->change([&] {
         for (const std::string& uuid : uuids)
             _stockLibraryList->remove(uuid);
     });
+    if (!stored)
+        return ReportUnsavedPapers(data);
     showSelectedAndItemCounts(data);
 }
 

@@ -1,5 +1,6 @@
 #include "stock/namedpaper/NamedPaperWindow.h"
 
+#include "services/settings/Localization.h"
 #include "services/ui/ControlUtilities.h"
 #include "stock/library/StockLibraries.h"
 
@@ -58,6 +59,13 @@ void ShowEntries(NamedPaperData& data, std::span<const StockLibrary> entries)
     data.rows.removeAll();
     data.rows.add(entries);
     showSelectedAndItemCounts(data);
+}
+
+void ReportUnsavedPapers(NamedPaperData& data)
+{
+    ShowLocalizedCaution(data.dialog.bundle(), "Named Paper Unsaved Header", "Named Paper File Unwritable");
+    if (!IsPrinterListChosen())
+        UpdateStockLibraryBrowser(data);
 }
 
 void UpdateStockLibraryBrowser(NamedPaperData& data)

@@ -56,6 +56,9 @@ void ShowEntries(NamedPaperData& data, std::span<const StockLibrary> entries);
 // The entries that pass the search field.
 void UpdateStockLibraryBrowser(NamedPaperData& data);
 
+// After a change of My Paper List that did not reach its file: says so, and shows the list as the file holds it.
+void ReportUnsavedPapers(NamedPaperData& data);
+
 void UpdateStockLibraryCommandButtons(NamedPaperData& data);
 void showSelectedAndItemCounts(NamedPaperData& data);
 

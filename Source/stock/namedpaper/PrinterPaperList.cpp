@@ -68,7 +68,7 @@ void AddToMyPaperList(NamedPaperData& data)
     data.dialog.setVisible({kAddNotice}, true);
 
     std::vector<StockLibrary> namesakes;
-    _stockLibraryList->change([&] {
+    bool stored = _stockLibraryList->change([&] {
         for (const StockLibrary& entry : SelectedEntries(data)) {
             if (!data.allowDuplicateNames && _stockLibraryList->isDuplicate(entry.stock().customName()))
                 namesakes.push_back(entry);
@@ -78,8 +78,10 @@ void AddToMyPaperList(NamedPaperData& data)
     });
     for (const StockLibrary& entry : namesakes) {
         if (UserWantsToReplacePaper(data.dialog.bundle(), entry.stock().customName()))
-            _stockLibraryList->replace(entry);
+            stored = _stockLibraryList->replace(entry) && stored;
     }
+    if (!stored)
+        ReportUnsavedPapers(data);
     SendMessageToThread(kMessageEndNoticeLater, data.dialog.window());
 }
 

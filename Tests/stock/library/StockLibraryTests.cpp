@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "driver/inspection/Expectations.h"
+#include "platform/foundation/CFPropertyList.h"
 #include "platform/system/Files.h"
 #include "services/Preferences.h"
 #include "stock/library/Papers.h"
@@ -55,8 +58,8 @@ TEST_F(StockLibraryFile, HoldsEveryChangeAtOnceBesideTheOtherKeys)
 {
     WriteUserPreference(kStockLibraryFile, StockLibraryKey::kSelectedRow, "kept");
     StockLibraryList list;
-    const std::string uuid = list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 90}})));
-    list.remove(list.add(StockLibrary(Paper("Gone"))));
+    const std::string uuid = *list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 90}})));
+    list.remove(*list.add(StockLibrary(Paper("Gone"))));
     list.setInUse(uuid);
 
     const auto file = DictionaryFromFile(folder.path("com.orvel.print.stocklibrary"));
@@ -75,7 +78,7 @@ TEST_F(StockLibraryFile, HoldsEveryChangeAtOnceBesideTheOtherKeys)
 TEST_F(StockLibraryFile, ReplacingKeepsTheEntryButNotTheOldPapersVerdict)
 {
     StockLibraryList list;
-    const std::string uuid = list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 300}})));
+    const std::string uuid = *list.add(StockLibrary(Paper("Cream", {{&Stock::setWeight, 300}})));
     EXPECT_TRUE(list.isDuplicate("CREAM"));
     EXPECT_FALSE(list.isDuplicate("Crea"));
 
@@ -147,6 +150,63 @@ TEST_F(StockLibraryFile, TheOrderListKeepsTheLast25WithoutRepeats)
     ASSERT_EQ(stored.size(), 24u);
     EXPECT_THAT(std::span(stored).first(3), ElementsAre("24", "26", "23"));
     EXPECT_EQ(stored.back(), "2");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StockLibraryFile, APaperThatAnotherDialogAddedStaysAndAChangeThatIsNotStoredIsUndone)
+{
+    const std::string file = folder.path(kStockLibraryFile);
+    StockLibraryList list;
+    Dictionary papers;
+    papers.set("THEIRS", StockLibrary(Paper("Theirs")).asTicket());
+    Dictionary theirs;
+    theirs.set(StockLibraryKey::kStockList, papers);
+    ASSERT_FALSE(ReplaceFile(file, CFPropertyListCreateXMLData(theirs.get())));
+
+    EXPECT_TRUE(list.add(StockLibrary(Paper("Mine"))));
+    EXPECT_THAT(NamesIn(list), UnorderedElementsAre("Mine", "Theirs"));
+    EXPECT_THAT(NamesIn(StockLibraryList()), UnorderedElementsAre("Mine", "Theirs"));
+
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(list.add(StockLibrary(Paper("Lost"))));
+    testing::internal::GetCapturedStderr();
+    EXPECT_THAT(NamesIn(list), testing::IsEmpty());
+}
+
+TEST_F(StockLibraryFile, AListOfAnotherFormIsKeptBeforeAPaperTakesItsPlace)
+{
+    const std::string damaged =
+        "<plist><dict><key>com.orvel.print.StockLibrary.StockList</key>"
+        "<array><dict><key>Stock</key><dict/></dict></array></dict></plist>";
+    folder.write(kStockLibraryFile, damaged);
+    StockLibraryList list;
+    EXPECT_THAT(NamesIn(list), testing::IsEmpty());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(list.add(StockLibrary(Paper("New"))));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("(com.orvel.print.StockLibrary.StockList holds no dictionary); it is kept as " +
+                                   folder.path("com.orvel.print.stocklibrary.unreadable")));
+    EXPECT_EQ(folder.read("com.orvel.print.stocklibrary.unreadable"), damaged);
+    EXPECT_THAT(NamesIn(StockLibraryList()), ElementsAre("New"));
+}
+
+TEST_F(StockLibraryFile, TheOrderListKeepsWhatAnotherDialogUsedMeanwhile)
+{
+    WriteUserPreference(kStockLibraryFile, StockLibraryKey::kStockMenuList,
+                        CreateArrayOfStrings(std::vector<std::string>{"a", "b"}));
+    {
+        StockLibraryOrderList order;
+        WriteUserPreference(kStockLibraryFile, StockLibraryKey::kStockMenuList,
+                            CreateArrayOfStrings(std::vector<std::string>{"theirs", "a", "b"}));
+        order.remove("b");
+        EXPECT_THAT(order.stockOrderList(), ElementsAre("theirs", "a"));
+    }
+    EXPECT_THAT(StockLibraryOrderList().stockOrderList(), ElementsAre("theirs", "a"));
 }
 
 }  // namespace

@@ -115,11 +115,13 @@ TEST_F(MyPaperFile, ADamagedValueCostsNoPaper)
     for (const char* damage : kDamagedValues) {
         SCOPED_TRACE(damage);
         // Beside the papers and inside one.
-        job.home.write(kLibrary, Inserted(Inserted(made, "<dict>", "<key>damaged</key>"s + damage),
-                                          "<string>Azure</string>", "<key>Weight</key>"s + damage));
+        const std::string damaged = Inserted(Inserted(made, "<dict>", "<key>damaged</key>"s + damage),
+                                             "<string>Azure</string>", "<key>Weight</key>"s + damage);
+        job.home.write(kLibrary, damaged);
         job.run(kOpenNamedPaper + "expect QPDE:27100 rows 2 \n cancel \n cancel");
         EXPECT_THAT(job.err(), HasSubstr("stocklibrary: left out what could not be read: damaged (<"));
-        EXPECT_THAT(PaperNamesInTheFile(job), ElementsAre("Azure", "Board"));
+        // Looking changes nothing, so the file stays as it was.
+        EXPECT_EQ(job.home.read(kLibrary), damaged);
     }
 }
 

@@ -1,4 +1,5 @@
 // The preferences of the Named Paper dialog.
+#include "services/settings/Localization.h"
 #include "services/ui/ModalDialog.h"
 #include "services/ui/RadioButtons.h"
 #include "stock/namedpaper/NamedPaperDialogs.h"
@@ -48,7 +49,9 @@ void StoreSwitches(const ModalDialog& dialog)
     std::array<bool, StockLibraryPreferences::kSwitchCount> switches{};
     for (SInt32 index = 0; index < std::ssize(switches); ++index)
         switches[index] = dialog.value(ControlOfSwitch(index)) == 1;
-    StockLibraryPreferences::Write(switches);
+    if (!StockLibraryPreferences::Write(switches))
+        ShowLocalizedCaution(dialog.bundle(), "Named Paper Preferences Unsaved Header",
+                             "Named Paper Preferences Unwritable");
 }
 
 }  // namespace

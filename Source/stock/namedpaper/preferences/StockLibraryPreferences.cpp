@@ -11,12 +11,12 @@ StockLibraryPreferences StockLibraryPreferences::Read()
     return preferences;
 }
 
-void StockLibraryPreferences::Write(const std::array<bool, kSwitchCount>& switches)
+bool StockLibraryPreferences::Write(const std::array<bool, kSwitchCount>& switches)
 {
     const auto array = Adopt(CFArrayCreateMutable());
     for (const bool isOn : switches)
         CFArrayAppendValue(array, CFBooleanGet(isOn));
-    WriteUserPreference(kStockLibraryFile, StockLibraryKey::kPreferences, array);
+    return WriteUserPreference(kStockLibraryFile, StockLibraryKey::kPreferences, array);
 }
 
 CFTypeRef StockLibraryPreferences::storedValue(SInt32 index) const

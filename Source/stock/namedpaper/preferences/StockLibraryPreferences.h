@@ -20,7 +20,8 @@ public:
     };
 
     static StockLibraryPreferences Read();
-    static void Write(const std::array<bool, kSwitchCount>& switches);
+    // Whether they reached the file.
+    static bool Write(const std::array<bool, kSwitchCount>& switches);
 
     // Nothing for a switch that was never stored.
     std::optional<bool> isOn(SInt32 index) const;
