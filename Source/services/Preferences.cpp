@@ -47,8 +47,8 @@ StoredFile ReadStoredBytes(const std::string& path)
 
 void Parse(const std::string& path, StoredFile& file)
 {
-    std::vector<std::string> dropped;
-    const auto list = Adopt(CFPropertyListCreateFromXMLData(*file.xml, &file.error, &dropped));
+    auto [list, error, dropped] = ReadPropertyList(*file.xml, PropertyListMode::KeepWhatCanBeRead);
+    file.error = std::move(error);
     // Nobody else has seen it yet, so it is ours to change.
     file.dictionary = Retained(const_cast<CFMutableDictionaryRef>(CFCast<CFDictionaryRef>(list)));
     if (list && !file.dictionary)

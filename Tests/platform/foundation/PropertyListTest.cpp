@@ -18,7 +18,13 @@ namespace {
 
 Ref<CFTypeRef> Read(std::string_view xml, std::string* error = nullptr, std::vector<std::string>* dropped = nullptr)
 {
-    return Adopt(CFPropertyListCreateFromXMLData(xml, error, dropped));
+    PropertyListReading reading =
+        ReadPropertyList(xml, dropped ? PropertyListMode::KeepWhatCanBeRead : PropertyListMode::Strict);
+    if (error)
+        *error = std::move(reading.error);
+    if (dropped)
+        *dropped = std::move(reading.dropped);
+    return std::move(reading.list);
 }
 
 Ref<CFTypeRef> WrittenAndRead(CFTypeRef value)

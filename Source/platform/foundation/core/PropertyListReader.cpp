@@ -122,14 +122,13 @@ private:
 
 class Reader {
 public:
-    // With `dropped`, a value that cannot be read is left out and its place listed there.
-    explicit Reader(std::vector<std::string>* dropped) : dropped(dropped) {}
+    explicit Reader(PropertyListMode mode) : keepsWhatCanBeRead(mode == PropertyListMode::KeepWhatCanBeRead) {}
 
     // NULL, with `error` set, when the text is no property list.
     Ref<CFTypeRef> read(std::string_view xml)
     {
         std::string marked;
-        if (dropped && IsUTF8(xml)) {
+        if (keepsWhatCanBeRead && IsUTF8(xml)) {
             marker = UnusedMarker(xml);
             if (!marker.empty())
                 xml = marked = MarkCharactersForbiddenInXML(xml, marker);
@@ -152,7 +151,7 @@ public:
         const Silence silence;
         parser = xmlCreatePushParserCtxt(&events, this, nullptr, 0, nullptr);
         // Recovering lets the parser go on past a value that is left out; every other error still ends the list.
-        xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_HUGE | (dropped ? XML_PARSE_RECOVER : 0));
+        xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_HUGE | (keepsWhatCanBeRead ? XML_PARSE_RECOVER : 0));
         for (size_t offset = 0; offset < xml.size() && error.empty(); offset += kChunkSize) {
             const std::string_view chunk = xml.substr(offset, kChunkSize);
             xmlParseChunk(parser, chunk.data(), static_cast<int>(chunk.size()), false);
@@ -166,6 +165,7 @@ public:
     }
 
     std::string error;
+    std::vector<std::string> dropped;
 
 private:
     static constexpr size_t kChunkSize = 1 << 20;
@@ -196,7 +196,7 @@ private:
     // What a reference to an unknown entity or to a forbidden character costs: the value that holds it.
     void damage(std::string reason)
     {
-        if (!dropped)
+        if (!keepsWhatCanBeRead)
             return fail(std::move(reason));
         if (!open.empty() && !open.back().holdsValues())
             open.back().damaged = true;
@@ -209,7 +209,7 @@ private:
         const std::string_view message = problem.message ? problem.message : "it is not XML";
         const bool aboutOneValue = problem.code == XML_ERR_UNDECLARED_ENTITY ||
                                    problem.code == XML_WAR_UNDECLARED_ENTITY || problem.code == XML_ERR_INVALID_CHAR;
-        if (dropped && aboutOneValue && !open.empty() && !open.back().holdsValues()) {
+        if (keepsWhatCanBeRead && aboutOneValue && !open.empty() && !open.back().holdsValues()) {
             ++forgiven;
             open.back().damaged = true;
         } else {
@@ -277,7 +277,7 @@ private:
             store(parent, element.dictionary, element);
         } else if (const auto leaf = damaged ? nullptr : ParseLeaf(element.name, element.text)) {
             store(parent, leaf, element);
-        } else if (dropped && !element.holdsValues() && element.name != "key") {
+        } else if (keepsWhatCanBeRead && !element.holdsValues() && element.name != "key") {
             store(parent, nullptr, element);
         } else {
             fail("<" + element.name + "> is not what it should be");
@@ -291,7 +291,7 @@ private:
             const bool kept = value && !(parent.key && parent.keyDamaged);
             if (!kept) {
                 const std::string place = placeOfNext();
-                dropped->push_back((place.empty() ? std::string() : place + " ") + "(<" + Shown(element.name) + ">)");
+                dropped.push_back((place.empty() ? std::string() : place + " ") + "(<" + Shown(element.name) + ">)");
             }
             if (parent.array) {
                 ++parent.members;
@@ -311,7 +311,7 @@ private:
         }
     }
 
-    std::vector<std::string>* const dropped;
+    const bool keepsWhatCanBeRead;
     std::string marker;  // for bytes that cannot be read, when values may be left out
     int forgiven = 0;    // errors of the parser that cost one value each
     xmlParserCtxtPtr parser = nullptr;
@@ -321,13 +321,21 @@ private:
 
 }  // namespace
 
-CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error, std::vector<std::string>* dropped)
+PropertyListReading ReadPropertyList(std::string_view xml, PropertyListMode mode)
 {
-    Reader reader(dropped);
+    Reader reader(mode);
     auto list = reader.read(xml);
+    if (!list)
+        reader.dropped.clear();
+    return {std::move(list), std::move(reader.error), std::move(reader.dropped)};
+}
+
+CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error)
+{
+    PropertyListReading reading = ReadPropertyList(xml, PropertyListMode::Strict);
     if (error)
-        *error = reader.error;
-    return list.leak();
+        *error = std::move(reading.error);
+    return reading.list.leak();
 }
 
 std::string DescribeDroppedValues(std::string_view source, const std::vector<std::string>& dropped)
