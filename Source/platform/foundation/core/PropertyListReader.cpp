@@ -1,9 +1,11 @@
 // Reads a property list as libxml2 streams it past, without building a document first.
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 
 #include <QByteArray>
 #include <QDateTime>
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -64,23 +66,48 @@ Ref<CFTypeRef> ParseLeaf(std::string_view element, const std::string& text)
     return nullptr;
 }
 
-// Whether libxml2 takes the bytes as UTF-8: it does unless the text declares another encoding or starts as UTF-16.
-bool IsUTF8(std::string_view xml)
+constexpr std::string_view kUTF8Mark = "\xEF\xBB\xBF";
+
+// The encoding that the declaration at the start names, and where its name is; an empty name when there is none.
+struct Declared {
+    std::string_view name;
+    size_t at = std::string_view::npos;
+};
+
+Declared DeclaredEncoding(std::string_view xml)
 {
-    if (xml.starts_with("\xFE\xFF") || xml.starts_with("\xFF\xFE"))
-        return false;
     if (!xml.starts_with("<?xml"))
-        return true;
+        return {};
     const std::string_view declaration = xml.substr(0, xml.find("?>"));
     const size_t name = declaration.find("encoding");
-    if (name == declaration.npos)
-        return true;
     const size_t start = declaration.find_first_of("'\"", name);
     const size_t end = declaration.find_first_of("'\"", start + 1);
-    if (end == declaration.npos)
-        return true;
-    const QString encoding = QString::fromUtf8(declaration.substr(start + 1, end - start - 1));
-    return encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 || encoding.compare("UTF8", Qt::CaseInsensitive) == 0;
+    if (name == declaration.npos || end == declaration.npos)
+        return {};
+    return {declaration.substr(start + 1, end - start - 1), start + 1};
+}
+
+bool NamesUTF8(std::string_view encoding)
+{
+    const QString name = QString::fromUtf8(encoding);
+    return name.compare("UTF-8", Qt::CaseInsensitive) == 0 || name.compare("UTF8", Qt::CaseInsensitive) == 0;
+}
+
+// Whether libxml2 takes the bytes as UTF-8, as it tells them from their first four bytes and the declaration: not for
+// UTF-16 or UTF-32, with a byte order mark or without, nor for EBCDIC, nor for a declared encoding of another kind.
+bool IsUTF8(std::string_view xml)
+{
+    const auto* start = reinterpret_cast<const unsigned char*>(xml.data());
+    const xmlCharEncoding detected = xmlDetectCharEncoding(start, static_cast<int>(std::min<size_t>(xml.size(), 4)));
+    if (detected != XML_CHAR_ENCODING_NONE && detected != XML_CHAR_ENCODING_UTF8)
+        return false;
+    const std::string_view name = DeclaredEncoding(xml).name;
+    return name.empty() || NamesUTF8(name);
+}
+
+bool HoldsOnlyASCII(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
 }
 
 // A noncharacter that the text does not hold, to stand for bytes that cannot be read; empty when there is none.
@@ -128,6 +155,10 @@ public:
     Ref<CFTypeRef> read(std::string_view xml)
     {
         std::string marked;
+        if (xml.starts_with(kUTF8Mark))
+            xml = marked = followingByteOrderMark(xml.substr(kUTF8Mark.size()));
+        if (!error.empty())
+            return nullptr;
         if (keepsWhatCanBeRead && IsUTF8(xml)) {
             marker = UnusedMarker(xml);
             if (!marker.empty())
@@ -184,7 +215,28 @@ private:
     };
 
     static Reader& Of(void* self) { return *static_cast<Reader*>(self); }
+
     static std::string_view View(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
+
+    // A mark of UTF-8 before a declaration of another encoding: a tool that wrote the text as UTF-8 has left the
+    // declaration as it found it. The mark wins, since libxml2 would follow the declaration, and read every letter
+    // beyond ASCII as two or three others. Whether the text was really UTF-8 cannot be told for sure, so such a
+    // letter is reported, and refused by the strict reader.
+    std::string followingByteOrderMark(std::string_view xml)
+    {
+        const Declared declared = DeclaredEncoding(xml);
+        if (declared.name.empty() || NamesUTF8(declared.name))
+            return std::string(xml);
+        if (!HoldsOnlyASCII(xml)) {
+            const std::string doubt = "its encoding (read as UTF-8, as its byte order mark says, and not as the " +
+                                      Shown(declared.name) + " that it declares)";
+            if (!keepsWhatCanBeRead)
+                fail("its byte order mark says UTF-8, and its declaration " + Shown(declared.name));
+            dropped.push_back(doubt);
+        }
+        return std::string(xml.substr(0, declared.at)) + "UTF-8" +
+               std::string(xml.substr(declared.at + declared.name.size()));
+    }
 
     void fail(std::string reason)
     {
