@@ -165,6 +165,21 @@ TEST(PropertyList, AUTF8MarkWinsOverTheEncodingDeclaredAfterItAndADoubtIsReporte
     }
 }
 
+TEST(PropertyList, AKeyGivenTwiceKeepsItsFirstValueAndSaysSo)
+{
+    const auto [list, dropped] = ReadBothWays(
+        "<plist><dict><key>Papers</key><array><string>A4</string></array><key>Papers</key><array/>"
+        "<key>more</key><dict><key>x</key><true/><key>x</key><false/><key>y</key><integer>1</integer></dict>"
+        "</dict></plist>");
+    EXPECT_TRUE(CFEqual(list, DictionaryFromXML("<key>Papers</key><array><string>A4</string></array><key>more</key>"
+                                                "<dict><key>x</key><true/><key>y</key><integer>1</integer></dict>")));
+    EXPECT_THAT(dropped, testing::ElementsAre("Papers (a second <array>)", "more/x (a second <false>)"));
+
+    std::string error;
+    EXPECT_FALSE(Read("<plist><dict><key>a</key><true/><key>a</key><true/></dict></plist>", &error));
+    EXPECT_EQ(error, "the key a is given twice");
+}
+
 TEST(PropertyList, EveryTypeComesBackInAnyLocale)
 {
     for (const char* locale : {"en_US", "de_DE"}) {

@@ -340,10 +340,15 @@ private:
     void store(Element& parent, CFTypeRef value, const Element& element)
     {
         if (parent.array || parent.key) {
-            const bool kept = value && !(parent.key && parent.keyDamaged);
+            // Of a key given twice the first value is kept, so that a second, empty list cannot hide the first.
+            const bool again = parent.key && !parent.keyDamaged && CFDictionaryGetValue(parent.dictionary, *parent.key);
+            if (again && !keepsWhatCanBeRead)
+                return fail("the key " + Shown(*parent.key) + " is given twice");
+            const bool kept = value && !(parent.key && parent.keyDamaged) && !again;
             if (!kept) {
                 const std::string place = placeOfNext();
-                dropped.push_back((place.empty() ? std::string() : place + " ") + "(<" + Shown(element.name) + ">)");
+                dropped.push_back((place.empty() ? std::string() : place + " ") +
+                                  (again && value ? "(a second <" : "(<") + Shown(element.name) + ">)");
             }
             if (parent.array) {
                 ++parent.members;
