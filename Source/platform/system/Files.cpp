@@ -147,27 +147,53 @@ bool MayReplace(const fs::path& path, const struct stat& file)
     return me == 0 || file.st_uid == me || folder.st_uid == me;
 }
 
-// To the end of the chain, also when no file is there yet.
-std::error_code FollowLinks(fs::path path, fs::path* end)
+// The path with every link along it resolved, each by the rule of MayFollow in its own folder: a link to a folder
+// can hand the whole path to whoever planted it, as a link at its end can. Also when no file is there yet.
+std::error_code FollowLinks(const fs::path& given, fs::path* end)
 {
     constexpr int kLongestChain = 40;
-    for (int links = 0;; ++links) {
-        struct stat status;
-        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            *end = path;
-            return {};
+    int links = 0;
+    fs::path resolved = given.root_path();
+    // Still to be walked, the next part last.
+    const fs::path relative = given.relative_path();
+    std::vector<fs::path> parts(relative.begin(), relative.end());
+    std::ranges::reverse(parts);
+    while (!parts.empty()) {
+        const fs::path part = std::move(parts.back());
+        parts.pop_back();
+        if (part.empty() || part == ".")
+            continue;
+        // What is resolved holds no link, so its parent is the folder above it.
+        if (part == "..") {
+            const bool goesAbove = resolved.empty() || resolved.filename() == "..";
+            resolved = goesAbove ? resolved / part : resolved.parent_path();
+            continue;
         }
-        if (links == kLongestChain)
+
+        const fs::path next = resolved / part;
+        struct stat status;
+        if (lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        if (++links > kLongestChain)
             return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-        if (!MayFollow(path, status))
+        if (!MayFollow(next, status))
             return FileError::OthersLink;
 
         std::error_code error;
-        const fs::path target = fs::read_symlink(path, error);
+        const fs::path target = fs::read_symlink(next, error);
         if (error)
             return error;
-        path = FolderOf(path) / target;
+        if (target.is_absolute())
+            resolved = target.root_path();
+        const fs::path more = target.relative_path();
+        const size_t walked = parts.size();
+        parts.insert(parts.end(), more.begin(), more.end());
+        std::reverse(parts.begin() + static_cast<ptrdiff_t>(walked), parts.end());
     }
+    *end = resolved.empty() ? fs::path(".") : resolved;
+    return {};
 }
 
 // Drafts are named after their file, so that a later replacement finds those that a killed writer left. The name is
