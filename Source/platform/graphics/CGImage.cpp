@@ -14,8 +14,6 @@
 
 namespace {
 
-// An uncompressed picture of a large page at print resolution stays below this.
-constexpr size_t kLargestPictureFile = size_t{512} << 20;
 const QByteArray kPNGSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr qsizetype kIconEntryHeader = 8;  // type and length, big-endian, before the entry's data
 

@@ -122,6 +122,23 @@ public:
     const int descriptor;
 };
 
+// What ReadFile would refuse before reading a byte. `file` is open after a success, and `status` is what it opened.
+std::error_code OpenForReading(const std::string& path, size_t largest, std::optional<OpenFile>& file,
+                               struct stat& status)
+{
+    // Looked at before opening too, since merely opening some devices does something.
+    if (stat(path.c_str(), &status) == 0) {
+        if (const std::error_code refusal = UnlessRegular(status))
+            return refusal;
+    }
+    file.emplace(path, O_RDONLY | O_NONBLOCK);
+    if (!*file || fstat(file->descriptor, &status) != 0)
+        return LastError();
+    if (const std::error_code refusal = UnlessRegular(status))
+        return refusal;
+    return static_cast<size_t>(status.st_size) > largest ? FileError::TooLarge : std::error_code();
+}
+
 fs::path FolderOf(const fs::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : ".";
@@ -299,31 +316,28 @@ std::error_code make_error_code(FileError error)
 
 std::optional<std::string> ReadFile(const std::string& path, std::error_code* error, size_t largest)
 {
-    const auto read = [&](std::string* contents) -> std::error_code {
-        // Looked at before opening too, since merely opening some devices does something.
-        struct stat status;
-        if (stat(path.c_str(), &status) == 0) {
-            if (const std::error_code refusal = UnlessRegular(status))
-                return refusal;
-        }
-        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-        if (!file || fstat(file.descriptor, &status) != 0)
-            return LastError();
-        if (const std::error_code refusal = UnlessRegular(status))
-            return refusal;
-        if (static_cast<size_t>(status.st_size) > largest)
-            return FileError::TooLarge;
-        contents->reserve(static_cast<size_t>(status.st_size));
-        return file.readAll(contents, largest);
-    };
-
     std::string contents;
-    const std::error_code failure = read(&contents);
+    const auto read = [&]() -> std::error_code {
+        std::optional<OpenFile> file;
+        struct stat status;
+        if (const std::error_code refusal = OpenForReading(path, largest, file, status))
+            return refusal;
+        contents.reserve(static_cast<size_t>(status.st_size));
+        return file->readAll(&contents, largest);
+    };
+    const std::error_code failure = read();
     if (!failure)
         return contents;
     if (error)
         *error = failure;
     return std::nullopt;
+}
+
+std::error_code CheckReadable(const std::string& path, size_t largest)
+{
+    std::optional<OpenFile> file;
+    struct stat status;
+    return OpenForReading(path, largest, file, status);
 }
 
 std::error_code ReplaceFile(const std::string& given, std::string_view contents, FileAccess access)

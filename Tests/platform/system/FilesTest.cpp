@@ -136,13 +136,18 @@ TEST_F(Files, OnlyARegularFileOfASaneSizeIsReadAndNothingWaits)
     for (const auto& [path, reason] : cases) {
         const auto start = std::chrono::steady_clock::now();
         std::error_code error;
-        EXPECT_EQ(ReadFile(path, &error, path == file ? 6 : kLargestUsualFile), std::nullopt) << path;
+        const size_t largest = path == file ? 6 : kLargestUsualFile;
+        EXPECT_EQ(CheckReadable(path, largest), reason) << path;
+        EXPECT_EQ(ReadFile(path, &error, largest), std::nullopt) << path;
         EXPECT_EQ(error, reason) << path;
         EXPECT_THAT(error.message(), testing::AnyOf("not a regular file", "larger than any such file"));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
     }
     close(bound);
     EXPECT_EQ(ReadFile(file, nullptr, 7), "earlier");
+    EXPECT_EQ(CheckReadable(file, 7), std::error_code());
+    EXPECT_EQ(CheckReadable(folder.path()), std::errc::is_a_directory);
+    EXPECT_EQ(CheckReadable(folder.path("missing")), std::errc::no_such_file_or_directory);
     // What the kernel makes up as it is read has no size beforehand.
     EXPECT_THAT(ReadFile("/proc/self/status"), testing::Optional(testing::HasSubstr("Pid:")));
 }
