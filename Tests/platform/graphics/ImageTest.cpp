@@ -114,6 +114,27 @@ TEST(Image, ReadsAPictureWhateverItsNameSaysAndRefusesWhatIsNone)
     EXPECT_EQ(CGImageCreateWithFile(folder.path("missing.png")), nullptr);
 }
 
+TEST(Image, APictureIsReadAgainOnlyWhenItsFileChanged)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.write("seal.png", PNGOf({8, 4}, Qt::green));
+    const auto first = Adopt(CGImageCreateWithFile(path));
+    EXPECT_EQ(Adopt(CGImageCreateWithFile(path)), first);
+
+    // Replaced, and written over in place at the same size.
+    std::filesystem::rename(folder.write("new.png", PNGOf({8, 4}, Qt::red)), path);
+    const auto replaced = Adopt(CGImageCreateWithFile(path));
+    EXPECT_EQ(ToQImage(replaced).pixelColor(0, 0), QColor(Qt::red));
+    folder.write("seal.png", PNGOf({8, 4}, Qt::blue));
+    EXPECT_EQ(ToQImage(Adopt(CGImageCreateWithFile(path))).pixelColor(0, 0), QColor(Qt::blue));
+
+    folder.write("seal.png", "no picture");
+    EXPECT_EQ(CGImageCreateWithFile(path), nullptr);
+    EXPECT_EQ(CGImageCreateWithFile(path), nullptr);
+    std::filesystem::remove(path);
+    EXPECT_EQ(CGImageCreateWithFile(path), nullptr);
+}
+
 TEST(Image, EveryPictureOfTheBundlesLooksAsQtWouldReadItAtOnce)
 {
     int pictures = 0;
