@@ -341,24 +341,26 @@ private:
     {
         if (parent.array || parent.key) {
             // Of a key given twice the first value is kept, so that a second, empty list cannot hide the first.
-            const bool again = parent.key && !parent.keyDamaged && CFDictionaryGetValue(parent.dictionary, *parent.key);
-            if (again && !keepsWhatCanBeRead)
-                return fail("the key " + Shown(*parent.key) + " is given twice");
-            const bool kept = value && !(parent.key && parent.keyDamaged) && !again;
-            if (!kept) {
+            bool again = false;
+            if (parent.key && !parent.keyDamaged && value) {
+                const size_t before = CFDictionaryGetEntries(parent.dictionary).size();
+                CFDictionaryAddValue(parent.dictionary, *parent.key, value);
+                again = CFDictionaryGetEntries(parent.dictionary).size() == before;
+                if (again && !keepsWhatCanBeRead)
+                    return fail("the key " + Shown(*parent.key) + " is given twice");
+            }
+            if (!value || (parent.key && parent.keyDamaged) || again) {
                 const std::string place = placeOfNext();
-                dropped.push_back((place.empty() ? std::string() : place + " ") +
-                                  (again && value ? "(a second <" : "(<") + Shown(element.name) + ">)");
+                dropped.push_back((place.empty() ? std::string() : place + " ") + (again ? "(a second <" : "(<") +
+                                  Shown(element.name) + ">)");
             }
             if (parent.array) {
                 ++parent.members;
                 if (value)
                     CFArrayAppendValue(parent.array, value);
             } else {
-                const std::string key = *std::exchange(parent.key, std::nullopt);
+                parent.key.reset();
                 parent.keyDamaged = false;
-                if (kept)
-                    CFDictionarySetValue(parent.dictionary, key, value);
             }
         } else if (!parent.dictionary && !root && value) {
             root = Retained(value);
