@@ -155,10 +155,13 @@ public:
     Ref<CFTypeRef> read(std::string_view xml)
     {
         std::string marked;
-        if (xml.starts_with(kUTF8Mark))
-            xml = marked = followingByteOrderMark(xml.substr(kUTF8Mark.size()));
-        if (!error.empty())
-            return nullptr;
+        if (xml.starts_with(kUTF8Mark)) {
+            xml.remove_prefix(kUTF8Mark.size());
+            if (const Declared declared = DeclaredEncoding(xml); !declared.name.empty() && !NamesUTF8(declared.name))
+                xml = marked = declaringUTF8(xml, declared);
+            if (!error.empty())
+                return nullptr;
+        }
         if (keepsWhatCanBeRead && IsUTF8(xml)) {
             marker = UnusedMarker(xml);
             if (!marker.empty())
@@ -215,25 +218,20 @@ private:
     };
 
     static Reader& Of(void* self) { return *static_cast<Reader*>(self); }
-
     static std::string_view View(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
 
     // A mark of UTF-8 before a declaration of another encoding: a tool that wrote the text as UTF-8 has left the
     // declaration as it found it. The mark wins, since libxml2 would follow the declaration, and read every letter
     // beyond ASCII as two or three others. Whether the text was really UTF-8 cannot be told for sure, so such a
     // letter is reported, and refused by the strict reader.
-    std::string followingByteOrderMark(std::string_view xml)
+    std::string declaringUTF8(std::string_view xml, const Declared& declared)
     {
-        const Declared declared = DeclaredEncoding(xml);
-        if (declared.name.empty() || NamesUTF8(declared.name))
-            return std::string(xml);
-        if (!HoldsOnlyASCII(xml)) {
-            const std::string doubt = "its encoding (read as UTF-8, as its byte order mark says, and not as the " +
-                                      Shown(declared.name) + " that it declares)";
-            if (!keepsWhatCanBeRead)
-                fail("its byte order mark says UTF-8, and its declaration " + Shown(declared.name));
-            dropped.push_back(doubt);
-        }
+        const bool readsAlikeInBoth = HoldsOnlyASCII(xml);
+        if (!readsAlikeInBoth && keepsWhatCanBeRead)
+            dropped.push_back("its encoding (read as UTF-8, as its byte order mark says, and not as the " +
+                              Shown(declared.name) + " that it declares)");
+        else if (!readsAlikeInBoth)
+            fail("its byte order mark says UTF-8, and its declaration " + Shown(declared.name));
         return std::string(xml.substr(0, declared.at)) + "UTF-8" +
                std::string(xml.substr(declared.at + declared.name.size()));
     }
