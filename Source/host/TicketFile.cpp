@@ -21,9 +21,7 @@ Ref<CFDictionaryRef> ReadDictionary(const std::string& path)
     if (!xml)
         throw HostError(subject, error.message());
 
-    std::string reason;
-    std::vector<std::string> dropped;
-    const auto list = Adopt(CFPropertyListCreateFromXMLData(*xml, &reason, &dropped));
+    const auto [list, reason, dropped] = ReadPropertyList(*xml, PropertyListMode::KeepWhatCanBeRead);
     if (!list)
         throw HostError(subject, "not a property list: " + reason);
     if (!CFCast<CFDictionaryRef>(list))

@@ -78,9 +78,9 @@ void ReportOnce(const std::string& path, const std::string& contents, const std:
 }
 
 // Every stored file is parsed here.
-Ref<CFTypeRef> ParseStoredList(std::string_view xml, std::string* error, std::vector<std::string>* dropped)
+PropertyListReading ParseStoredList(std::string_view xml)
 {
-    return Adopt(CFPropertyListCreateFromXMLData(xml, error, dropped));
+    return ReadPropertyList(xml, PropertyListMode::KeepWhatCanBeRead);
 }
 
 StoredFile ReadStoredFile(const std::string& path)
@@ -98,8 +98,8 @@ StoredFile ReadStoredFile(const std::string& path)
         return file;
     }
 
-    std::vector<std::string> dropped;
-    const auto list = ParseStoredList(*xml, &file.error, &dropped);
+    auto [list, error, dropped] = ParseStoredList(*xml);
+    file.error = std::move(error);
     file.dictionary = Retained(CFCast<CFDictionaryRef>(list));
     if (list && !file.dictionary)
         file.error = "it holds no dictionary";
@@ -349,5 +349,5 @@ Ref<CFMutableDictionaryRef> CopyXMLData(std::string_view fileName)
 
 Ref<CFTypeRef> CreatePropertiesFromXMLFile(CFURLRef file)
 {
-    return ParseStoredList(ReadFile(CFURLGetFileSystemPath(file)).value_or(""), nullptr, nullptr);
+    return ReadPropertyList(ReadFile(CFURLGetFileSystemPath(file)).value_or(""), PropertyListMode::Strict).list;
 }

@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
 #include <QImage>
+
+#include <filesystem>
 
 #include "support/PaperJob.h"
 
@@ -195,6 +199,31 @@ TEST(Watermarks, APictureNeedsNoFontAndMayGoMissing)
     )");
     EXPECT_EQ(job.printed("watermark.Watermark") + Stored(job, "WatermarkListEntries/4"), "gone.pnggone.png");
     EXPECT_EQ(job.printed("watermark.SubsetFontName"), "absent");
+}
+
+TEST(Watermarks, APictureThatIsNoReadableFileIsRefusedWhenChosen)
+{
+    PaperJob job;
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    picture.save(QString::fromStdString(job.home.path("seal.png")));
+    const std::string pipe = job.home.path("pipe.png");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::filesystem::resize_file(job.home.write("huge.png", ""), std::uintmax_t{2} << 30);
+    std::filesystem::create_directory(job.home.path("folder.png"));
+
+    std::string steps = kPanel + "choose QPDE:6007 New... \n click QPDE:6005 \n";
+    const std::pair<std::string, const char*> cases[] = {{pipe, "a pipe"},
+                                                         {"/dev/zero", "a device"},
+                                                         {job.home.path("folder.png"), "A folder"},
+                                                         {job.home.path("huge.png"), "too large"}};
+    for (const auto& [path, reason] : cases) {
+        steps += "click QPDE:6007 \n file " + path + "\n expect window text contains 'The picture cannot be used.'";
+        steps += "\n expect window text contains '" + std::string(reason) + "' \n check \n ok \n";
+        steps += "expect QPDE:6006 text '' \n";
+    }
+    job.run(steps + "click QPDE:6007 \n file seal.png \n expect QPDE:6006 text seal.png \n ok \n print");
+    EXPECT_EQ(job.printed("watermark.Watermark"), "seal.png");
 }
 
 TEST(Watermarks, CannotTakeANameThatTheStoreNeeds)

@@ -15,7 +15,7 @@ Ref<CFTypeRef> dev_profile;
 CFTypeRef Profile()
 {
     if (!dev_profile && dev_profile_text) {
-        dev_profile = Adopt(CFPropertyListCreateFromXMLData(*dev_profile_text));
+        dev_profile = ReadPropertyList(*dev_profile_text, PropertyListMode::Strict).list;
         dev_profile_text.reset();
     }
     return dev_profile;

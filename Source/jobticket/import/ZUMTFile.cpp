@@ -1,15 +1,13 @@
 #include "jobticket/import/ZUMTFile.h"
 
-#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 #include <utility>
+
+#include "platform/system/Files.h"
 
 namespace {
 
@@ -18,27 +16,23 @@ std::string_view View(const xmlChar* text)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// libxml2 gets bytes and never the path, which it would take for a URL.
+// libxml2 gets bytes and never the path, which it would take for a URL. They are read as every outside file is: only a
+// regular file of a sane size, looked at before it is opened.
 class Parser {
 public:
     Parser(const std::string& path, std::string& firstError, ZUMTFileProblem& firstProblem)
-        : error(firstError), kind(firstProblem), file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC))
+        : error(firstError), kind(firstProblem)
     {
-        struct stat status = {};
-        if (file < 0)
-            fail(ZUMTFileProblem::Unreadable, std::generic_category().message(errno));
-        else if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
-            fail(ZUMTFileProblem::Unreadable, "it is not a file");
+        std::error_code refusal;
+        if (auto contents = ReadFile(path, &refusal))
+            bytes = std::move(*contents);
+        else
+            fail(ZUMTFileProblem::Unreadable, refusal.message());
         xmlSetStructuredErrorFunc(this, [](void* self, auto* problem) { static_cast<Parser*>(self)->note(*problem); });
     }
     Parser(const Parser&) = delete;
 
-    ~Parser()
-    {
-        xmlSetStructuredErrorFunc(earlierContext, earlierHandler);
-        if (file >= 0)
-            close(file);
-    }
+    ~Parser() { xmlSetStructuredErrorFunc(earlierContext, earlierHandler); }
 
     xmlDoc* parse()
     {
@@ -57,22 +51,11 @@ public:
         context->sax->unparsedEntityDecl = refuseEntity;
         context->sax->reference = refuseEntity;
 
-        const auto read = [](void* self, char* buffer, int size) {
-            return static_cast<Parser*>(self)->read(buffer, size);
-        };
-        return xmlCtxtReadIO(context.get(), read, nullptr, this, nullptr, nullptr,
-                             XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_COMPACT);
+        return xmlCtxtReadMemory(context.get(), bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr,
+                                 XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_COMPACT);
     }
 
 private:
-    int read(char* buffer, int size)
-    {
-        const ssize_t count = TEMP_FAILURE_RETRY(::read(file, buffer, static_cast<size_t>(size)));
-        if (count < 0)
-            fail(ZUMTFileProblem::Unreadable, std::generic_category().message(errno));
-        return error.empty() ? static_cast<int>(count) : 0;
-    }
-
     void note(const xmlError& problem)
     {
         const std::string_view message = problem.message ? problem.message : "it is not XML";
@@ -95,7 +78,7 @@ private:
     const xmlStructuredErrorFunc earlierHandler = xmlStructuredError;
     std::string& error;
     ZUMTFileProblem& kind;
-    const int file;
+    std::string bytes;
 };
 
 std::optional<std::string_view> FirstText(const xmlNode* children)

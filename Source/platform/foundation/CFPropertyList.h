@@ -6,18 +6,34 @@
 #include <vector>
 
 #include "platform/foundation/CFBase.h"
+#include "platform/foundation/Ref.h"
 
 // The most values that may lie inside one another.
 constexpr size_t kDeepestPropertyList = 128;
 
-// NULL, with the reason in `error`, for anything but a whole, well-typed property list of sane depth.
-//
-// With `dropped`, a value that cannot be read costs only itself: a leaf of the wrong form, an unknown element, text
-// that is not UTF-8 or names an unknown entity. It is left out (its key, or its place in an array) and named in
-// `dropped`, such as "Papers/2/weight (<integer>)". A list whose structure is broken, that declares entities, or that
-// is nested too deeply is still refused whole.
-CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error = nullptr,
-                                          std::vector<std::string>* dropped = nullptr);
+// What a reader does with a value that it cannot read or place.
+enum class PropertyListMode {
+    // Refuses the whole list, for files of our own, in which such a value is a fault.
+    Strict,
+    // Leaves that value out and names its place, for files that a user keeps or brings: a leaf of the wrong form, an
+    // unknown element, text that is not of its encoding or names an unknown entity, a key given twice (the first value
+    // is kept). A list whose structure is broken, that declares entities, or that is nested too deeply is still
+    // refused whole.
+    KeepWhatCanBeRead,
+};
+
+struct PropertyListReading {
+    Ref<CFTypeRef> list;  // NULL for anything but a whole, well-typed property list of sane depth
+    std::string error;    // why `list` is NULL
+    // What was left out, each by its place, such as "Papers/2/weight (<integer>)", or what could not be told for sure.
+    // The strict reader reads exactly those lists in which the other leaves nothing out, with the same values.
+    std::vector<std::string> dropped;
+};
+
+PropertyListReading ReadPropertyList(std::string_view xml, PropertyListMode mode);
+
+// Strict: NULL, with the reason in `error`, for a list that the strict reader refuses.
+CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error = nullptr);
 // One line that names `source` and the first few of `dropped`: "SOURCE: left out what could not be read: a (<integer>),
 // b (<date>) and 3 more".
 std::string DescribeDroppedValues(std::string_view source, const std::vector<std::string>& dropped);

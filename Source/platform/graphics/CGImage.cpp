@@ -1,5 +1,7 @@
 #include "platform/graphics/CGImage.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QIconEngine>
@@ -7,6 +9,7 @@
 #include <QPixmap>
 
 #include <mutex>
+#include <optional>
 
 #include "platform/foundation/Ref.h"
 #include "platform/graphics/QtGraphics.h"
@@ -14,8 +17,6 @@
 
 namespace {
 
-// An uncompressed picture of a large page at print resolution stays below this.
-constexpr size_t kLargestPictureFile = size_t{512} << 20;
 const QByteArray kPNGSignature("\x89PNG\r\n\x1a\n", 8);
 constexpr qsizetype kIconEntryHeader = 8;  // type and length, big-endian, before the entry's data
 
@@ -175,19 +176,48 @@ private:
     QIcon decoded;
 };
 
-}  // namespace
+// The picture file read last, by what it is on disk: a watermark is drawn again at every change in the editor, and
+// reading and decoding a large picture takes most of a second. Also one that holds no picture that Qt can decode.
+class LastPicture {
+public:
+    // Nothing when that file is not the one kept.
+    std::optional<Ref<CGImageRef>> find(const std::string& path, const struct stat& file)
+    {
+        const std::scoped_lock lock(mutex);
+        if (path != kept.path || !IsSame(file, kept.file))
+            return std::nullopt;
+        return kept.image;
+    }
 
-QImage ToQImage(CGImageRef image)
-{
-    return image ? static_cast<const Image*>(image)->pixels() : QImage();
-}
+    void keep(const std::string& path, const struct stat& file, CGImageRef image)
+    {
+        const std::scoped_lock lock(mutex);
+        kept = {path, file, Retained(image)};
+    }
 
-QIcon ToQIcon(CGImageRef image)
-{
-    return image ? QIcon(new ImageIconEngine(image)) : QIcon();
-}
+private:
+    static bool IsSame(const struct stat& one, const struct stat& other)
+    {
+        const auto same = [](const timespec& a, const timespec& b) {
+            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+        };
+        return one.st_dev == other.st_dev && one.st_ino == other.st_ino && one.st_size == other.st_size &&
+               same(one.st_mtim, other.st_mtim) && same(one.st_ctim, other.st_ctim);
+    }
 
-CGImageRef CGImageCreateWithFile(const std::string& path)
+    struct Kept {
+        std::string path;
+        struct stat file = {};
+        Ref<CGImageRef> image;
+    };
+
+    std::mutex mutex;
+    Kept kept;
+};
+
+LastPicture gLastPicture;
+
+CGImageRef ReadImageFile(const std::string& path)
 {
     // Read here, since the reader of pictures would wait on a pipe and read a device for ever.
     const auto contents = ReadFile(path, nullptr, kLargestPictureFile);
@@ -211,6 +241,30 @@ CGImageRef CGImageCreateWithFile(const std::string& path)
 
     QImage pixels = ReadAnyImage(whole, format);
     return pixels.isNull() ? nullptr : new Image(std::move(pixels));
+}
+
+}  // namespace
+
+QImage ToQImage(CGImageRef image)
+{
+    return image ? static_cast<const Image*>(image)->pixels() : QImage();
+}
+
+QIcon ToQIcon(CGImageRef image)
+{
+    return image ? QIcon(new ImageIconEngine(image)) : QIcon();
+}
+
+CGImageRef CGImageCreateWithFile(const std::string& path)
+{
+    struct stat file;
+    if (stat(path.c_str(), &file) != 0)
+        return nullptr;
+    if (auto kept = gLastPicture.find(path, file))
+        return kept->leak();
+    CGImageRef image = ReadImageFile(path);
+    gLastPicture.keep(path, file, image);
+    return image;
 }
 
 SInt32 CGImageGetWidth(CGImageRef image)

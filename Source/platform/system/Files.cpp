@@ -122,6 +122,23 @@ public:
     const int descriptor;
 };
 
+// What ReadFile would refuse before reading a byte. `file` is open after a success, and `status` is what it opened.
+std::error_code OpenForReading(const std::string& path, size_t largest, std::optional<OpenFile>& file,
+                               struct stat& status)
+{
+    // Looked at before opening too, since merely opening some devices does something.
+    if (stat(path.c_str(), &status) == 0) {
+        if (const std::error_code refusal = UnlessRegular(status))
+            return refusal;
+    }
+    file.emplace(path, O_RDONLY | O_NONBLOCK);
+    if (!*file || fstat(file->descriptor, &status) != 0)
+        return LastError();
+    if (const std::error_code refusal = UnlessRegular(status))
+        return refusal;
+    return static_cast<size_t>(status.st_size) > largest ? FileError::TooLarge : std::error_code();
+}
+
 fs::path FolderOf(const fs::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : ".";
@@ -147,27 +164,53 @@ bool MayReplace(const fs::path& path, const struct stat& file)
     return me == 0 || file.st_uid == me || folder.st_uid == me;
 }
 
-// To the end of the chain, also when no file is there yet.
-std::error_code FollowLinks(fs::path path, fs::path* end)
+// The path with every link along it resolved, each by the rule of MayFollow in its own folder: a link to a folder
+// can hand the whole path to whoever planted it, as a link at its end can. Also when no file is there yet.
+std::error_code FollowLinks(const fs::path& given, fs::path* end)
 {
     constexpr int kLongestChain = 40;
-    for (int links = 0;; ++links) {
-        struct stat status;
-        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
-            *end = path;
-            return {};
+    int links = 0;
+    fs::path resolved = given.root_path();
+    // Still to be walked, the next part last.
+    const fs::path relative = given.relative_path();
+    std::vector<fs::path> parts(relative.begin(), relative.end());
+    std::ranges::reverse(parts);
+    while (!parts.empty()) {
+        const fs::path part = std::move(parts.back());
+        parts.pop_back();
+        if (part.empty() || part == ".")
+            continue;
+        // What is resolved holds no link, so its parent is the folder above it.
+        if (part == "..") {
+            const bool goesAbove = resolved.empty() || resolved.filename() == "..";
+            resolved = goesAbove ? resolved / part : resolved.parent_path();
+            continue;
         }
-        if (links == kLongestChain)
+
+        const fs::path next = resolved / part;
+        struct stat status;
+        if (lstat(next.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) {
+            resolved = next;
+            continue;
+        }
+        if (++links > kLongestChain)
             return std::make_error_code(std::errc::too_many_symbolic_link_levels);
-        if (!MayFollow(path, status))
+        if (!MayFollow(next, status))
             return FileError::OthersLink;
 
         std::error_code error;
-        const fs::path target = fs::read_symlink(path, error);
+        const fs::path target = fs::read_symlink(next, error);
         if (error)
             return error;
-        path = FolderOf(path) / target;
+        if (target.is_absolute())
+            resolved = target.root_path();
+        const fs::path more = target.relative_path();
+        const size_t walked = parts.size();
+        parts.insert(parts.end(), more.begin(), more.end());
+        std::reverse(parts.begin() + static_cast<ptrdiff_t>(walked), parts.end());
     }
+    *end = resolved.empty() ? fs::path(".") : resolved;
+    return {};
 }
 
 // Drafts are named after their file, so that a later replacement finds those that a killed writer left. The name is
@@ -273,31 +316,28 @@ std::error_code make_error_code(FileError error)
 
 std::optional<std::string> ReadFile(const std::string& path, std::error_code* error, size_t largest)
 {
-    const auto read = [&](std::string* contents) -> std::error_code {
-        // Looked at before opening too, since merely opening some devices does something.
-        struct stat status;
-        if (stat(path.c_str(), &status) == 0) {
-            if (const std::error_code refusal = UnlessRegular(status))
-                return refusal;
-        }
-        const OpenFile file(path, O_RDONLY | O_NONBLOCK);
-        if (!file || fstat(file.descriptor, &status) != 0)
-            return LastError();
-        if (const std::error_code refusal = UnlessRegular(status))
-            return refusal;
-        if (static_cast<size_t>(status.st_size) > largest)
-            return FileError::TooLarge;
-        contents->reserve(static_cast<size_t>(status.st_size));
-        return file.readAll(contents, largest);
-    };
-
     std::string contents;
-    const std::error_code failure = read(&contents);
+    const auto read = [&]() -> std::error_code {
+        std::optional<OpenFile> file;
+        struct stat status;
+        if (const std::error_code refusal = OpenForReading(path, largest, file, status))
+            return refusal;
+        contents.reserve(static_cast<size_t>(status.st_size));
+        return file->readAll(&contents, largest);
+    };
+    const std::error_code failure = read();
     if (!failure)
         return contents;
     if (error)
         *error = failure;
     return std::nullopt;
+}
+
+std::error_code CheckReadable(const std::string& path, size_t largest)
+{
+    std::optional<OpenFile> file;
+    struct stat status;
+    return OpenForReading(path, largest, file, status);
 }
 
 std::error_code ReplaceFile(const std::string& given, std::string_view contents, FileAccess access)

@@ -30,6 +30,8 @@ constexpr size_t kLargestUsualFile = size_t{64} << 20;
 // `largest` bytes is read, and opening it never waits, for a pipe's writer or a device.
 std::optional<std::string> ReadFile(const std::string& path, std::error_code* error = nullptr,
                                     size_t largest = kLargestUsualFile);
+// Whether ReadFile would read the file now, found out without reading it.
+[[nodiscard]] std::error_code CheckReadable(const std::string& path, size_t largest = kLargestUsualFile);
 
 enum class FileAccess {
     Usual,      // as the file had it; for a new file, as the umask says

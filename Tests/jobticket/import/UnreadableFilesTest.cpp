@@ -1,6 +1,9 @@
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "jobticket/import/ImportTest.h"
+#include "platform/system/Files.h"
 
 TEST_F(ImportTest, UnreadableFileChangesNothingAndIsNamedInOneLine)
 {
@@ -10,6 +13,8 @@ TEST_F(ImportTest, UnreadableFileChangesNothingAndIsNamedInOneLine)
     for (int level = 0; level < 5000; ++level)
         deep = "<a>" + deep + "</a>";
     ASSERT_EQ(mkfifo(home.path("pipe").c_str(), 0600), 0);
+    const std::string large = home.write("large", "");
+    std::filesystem::resize_file(large, kLargestUsualFile + 1);
 
     using enum ZUMTFileProblem;
     const std::pair<std::string, ZUMTFileProblem> files[] = {
@@ -17,6 +22,7 @@ TEST_F(ImportTest, UnreadableFileChangesNothingAndIsNamedInOneLine)
         {home.path(), Unreadable},
         {home.path("pipe"), Unreadable},
         {"/dev/zero", Unreadable},
+        {large, Unreadable},
         {"file://" + goodPath, Unreadable},
         {home.write("empty", ""), NotXML},
         {home.write("truncated", good.substr(0, good.size() - 3)), NotXML},

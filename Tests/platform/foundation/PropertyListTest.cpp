@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <iconv.h>
 
 #include <limits>
 
@@ -18,7 +19,13 @@ namespace {
 
 Ref<CFTypeRef> Read(std::string_view xml, std::string* error = nullptr, std::vector<std::string>* dropped = nullptr)
 {
-    return Adopt(CFPropertyListCreateFromXMLData(xml, error, dropped));
+    PropertyListReading reading =
+        ReadPropertyList(xml, dropped ? PropertyListMode::KeepWhatCanBeRead : PropertyListMode::Strict);
+    if (error)
+        *error = std::move(reading.error);
+    if (dropped)
+        *dropped = std::move(reading.dropped);
+    return std::move(reading.list);
 }
 
 Ref<CFTypeRef> WrittenAndRead(CFTypeRef value)
@@ -71,6 +78,106 @@ void ExpectRefusedSilently(const std::string& xml)
         EXPECT_NE(error, "");
         EXPECT_EQ(error.find('\n'), error.npos) << error;
     }
+}
+
+// The same text in another encoding, by the C library.
+std::string Encoded(const std::string& text, const char* encoding)
+{
+    const std::unique_ptr<void, int (*)(iconv_t)> converter(iconv_open(encoding, "UTF-8"), iconv_close);
+    std::string in = text, out(text.size() * 4 + 8, '\0');
+    char *from = in.data(), *to = out.data();
+    size_t left = in.size(), room = out.size();
+    EXPECT_NE(iconv(converter.get(), &from, &left, &to, &room), size_t(-1)) << encoding;
+    out.resize(out.size() - room);
+    return out;
+}
+
+// What the forgiving reader gives, and what it left out. The strict reader reads exactly those lists in which the
+// forgiving one leaves nothing out, and reads the same values.
+std::pair<Ref<CFTypeRef>, std::vector<std::string>> ReadBothWays(const std::string& xml)
+{
+    PropertyListReading forgiving = ReadPropertyList(xml, PropertyListMode::KeepWhatCanBeRead);
+    const PropertyListReading strict = ReadPropertyList(xml, PropertyListMode::Strict);
+    EXPECT_TRUE(CFEqual(strict.list, forgiving.dropped.empty() ? forgiving.list.get() : nullptr)) << xml;
+    EXPECT_EQ(strict.list ? "" : strict.error, strict.error);
+    EXPECT_TRUE(strict.dropped.empty());
+    return {std::move(forgiving.list), std::move(forgiving.dropped)};
+}
+
+TEST(PropertyList, BothReadersReadEveryEncodingThatXMLKnowsAlike)
+{
+    const std::string body = "<plist><dict><key>name</key><string>Caf\u00e9 \u00c5</string></dict></plist>";
+    const auto expected = DictionaryFromXML("<key>name</key><string>Caf\u00e9 \u00c5</string>");
+    // The C library writes UTF-16 and UTF-32 with a byte order mark, little-endian. libxml2 2.9 reads no
+    // little-endian UTF-32, so there only the two readers' agreement is asked for.
+    const struct {
+        const char* encoding;
+        bool isRead;
+    } cases[] = {{"UTF-16LE", true},  {"UTF-16BE", true}, {"UTF-16", true}, {"UTF-32BE", true},
+                 {"UTF-32LE", false}, {"UTF-32", false},  {"IBM037", true}};
+    for (const auto& [encoding, isRead] : cases) {
+        for (const bool declared : {true, false}) {
+            SCOPED_TRACE(std::string(encoding) + (declared ? " declared" : ""));
+            const std::string start = "<?xml version=\"1.0\"" + std::string(declared ? " encoding=\"" : "") +
+                                      (declared ? encoding : "") + (declared ? "\"" : "") + "?>";
+            if (!declared && std::string_view(encoding) == "IBM037")
+                continue;  // EBCDIC is XML only where it says so
+            const auto [list, dropped] = ReadBothWays(Encoded(start + body, encoding));
+            EXPECT_TRUE(list ? CFEqual(list, expected) : !isRead);
+            EXPECT_THAT(dropped, testing::IsEmpty());
+        }
+    }
+}
+
+TEST(PropertyList, AUTF8MarkWinsOverTheEncodingDeclaredAfterItAndADoubtIsReported)
+{
+    const std::string mark = "\xEF\xBB\xBF";
+    const std::string latin1 = "<?xml version='1.0' encoding='ISO-8859-1'?>";
+    const std::string doubt =
+        "its encoding (read as UTF-8, as its byte order mark says, and not as the ISO-8859-1 "
+        "that it declares)";
+    const auto list = [](const char* value) {
+        return DictionaryFromXML("<key>a</key><string>"s + value + "</string>");
+    };
+    const struct {
+        std::string xml;
+        Ref<CFDictionaryRef> read;
+        std::vector<std::string> dropped;
+    } cases[] = {
+        {mark + latin1 + "<plist><dict><key>a</key><string>Caf\u00e9</string></dict></plist>",
+         list("Caf\u00e9"),
+         {doubt}},
+        // A Latin-1 letter behind the mark is not UTF-8: it costs its value, and is never garbled.
+        {mark + latin1 + "<plist><dict><key>a</key><string>Caf\xE9</string><key>b</key><true/></dict></plist>",
+         DictionaryFromXML("<key>b</key><true/>"),
+         {doubt, "a (<string>)"}},
+        {mark + latin1 + "<plist><dict><key>a</key><string>Cafe</string></dict></plist>", list("Cafe"), {}},
+        {mark + "<?xml version='1.0' encoding='utf-8'?><plist><dict><key>a</key><string>\u00e9</string></dict></plist>",
+         list("\u00e9"),
+         {}},
+        {mark + "<plist><dict><key>a</key><string>\u00e9</string></dict></plist>", list("\u00e9"), {}},
+        {latin1 + "<plist><dict><key>a</key><string>\xE9</string></dict></plist>", list("\u00e9"), {}},
+    };
+    for (const auto& c : cases) {
+        const auto [read, dropped] = ReadBothWays(c.xml);
+        EXPECT_TRUE(CFEqual(read, c.read)) << c.xml;
+        EXPECT_EQ(dropped, c.dropped) << c.xml;
+    }
+}
+
+TEST(PropertyList, AKeyGivenTwiceKeepsItsFirstValueAndSaysSo)
+{
+    const auto [list, dropped] = ReadBothWays(
+        "<plist><dict><key>Papers</key><array><string>A4</string></array><key>Papers</key><array/>"
+        "<key>more</key><dict><key>x</key><true/><key>x</key><false/><key>y</key><integer>1</integer></dict>"
+        "</dict></plist>");
+    EXPECT_TRUE(CFEqual(list, DictionaryFromXML("<key>Papers</key><array><string>A4</string></array><key>more</key>"
+                                                "<dict><key>x</key><true/><key>y</key><integer>1</integer></dict>")));
+    EXPECT_THAT(dropped, testing::ElementsAre("Papers (a second <array>)", "more/x (a second <false>)"));
+
+    std::string error;
+    EXPECT_FALSE(Read("<plist><dict><key>a</key><true/><key>a</key><true/></dict></plist>", &error));
+    EXPECT_EQ(error, "the key a is given twice");
 }
 
 TEST(PropertyList, EveryTypeComesBackInAnyLocale)

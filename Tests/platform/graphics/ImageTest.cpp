@@ -27,6 +27,21 @@ std::string BigEndian(size_t number)
     return {char(number >> 24), char(number >> 16 & 0xff), char(number >> 8 & 0xff), char(number & 0xff)};
 }
 
+// A 128 by 128 entry of the older kind, "it32", of one colour: four zero bytes, then each channel compressed by runs.
+std::string OldStyleIconEntry(QColor color)
+{
+    constexpr int kPixels = 128 * 128, kLongestRun = 130, kShortestRun = 3;
+    std::string data(4, '\0');
+    for (const int channel : {color.red(), color.green(), color.blue()}) {
+        for (int left = kPixels; left > 0;) {
+            const int run = std::min(left, kLongestRun);
+            data += {char(0x80 + run - kShortestRun), char(channel)};
+            left -= run;
+        }
+    }
+    return data;
+}
+
 // An icon family of these entries, each a type and its data.
 std::string IconFamily(const std::vector<std::pair<std::string, std::string>>& entries)
 {
@@ -66,9 +81,10 @@ TEST(Image, AnIconFamilyGivesItsLargestPictureAndItsSizeBeforeItIsDecoded)
 
     // Pictures of other kinds are left to Qt, which reads the whole family.
     const std::string mixed = folder.write(
-        "Mixed.icns", IconFamily({{"icp5", PNGOf({32, 32}, Qt::blue)}, {"it32", std::string(64, '\x7f')}}));
+        "Mixed.icns", IconFamily({{"icp5", PNGOf({32, 32}, Qt::blue)}, {"it32", OldStyleIconEntry(Qt::green)}}));
     const auto either = Adopt(CGImageCreateWithFile(mixed));
-    EXPECT_EQ(CGImageGetWidth(either), ReadAtOnce(mixed).width());
+    EXPECT_EQ(CGImageGetWidth(either), 128);
+    EXPECT_EQ(ToQImage(either).pixelColor(127, 127), QColor(Qt::green));
     EXPECT_EQ(ToQImage(either), ReadAtOnce(mixed));
 }
 
@@ -96,6 +112,27 @@ TEST(Image, ReadsAPictureWhateverItsNameSaysAndRefusesWhatIsNone)
         EXPECT_EQ(ToQImage(image).width(), c.width);
     }
     EXPECT_EQ(CGImageCreateWithFile(folder.path("missing.png")), nullptr);
+}
+
+TEST(Image, APictureIsReadAgainOnlyWhenItsFileChanged)
+{
+    const TemporaryFolder folder;
+    const std::string path = folder.write("seal.png", PNGOf({8, 4}, Qt::green));
+    const auto first = Adopt(CGImageCreateWithFile(path));
+    EXPECT_EQ(Adopt(CGImageCreateWithFile(path)), first);
+
+    // Replaced, and written over in place at the same size.
+    std::filesystem::rename(folder.write("new.png", PNGOf({8, 4}, Qt::red)), path);
+    const auto replaced = Adopt(CGImageCreateWithFile(path));
+    EXPECT_EQ(ToQImage(replaced).pixelColor(0, 0), QColor(Qt::red));
+    folder.write("seal.png", PNGOf({8, 4}, Qt::blue));
+    EXPECT_EQ(ToQImage(Adopt(CGImageCreateWithFile(path))).pixelColor(0, 0), QColor(Qt::blue));
+
+    folder.write("seal.png", "no picture");
+    EXPECT_EQ(CGImageCreateWithFile(path), nullptr);
+    EXPECT_EQ(CGImageCreateWithFile(path), nullptr);
+    std::filesystem::remove(path);
+    EXPECT_EQ(CGImageCreateWithFile(path), nullptr);
 }
 
 TEST(Image, EveryPictureOfTheBundlesLooksAsQtWouldReadItAtOnce)

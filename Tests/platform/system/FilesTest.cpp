@@ -136,13 +136,18 @@ TEST_F(Files, OnlyARegularFileOfASaneSizeIsReadAndNothingWaits)
     for (const auto& [path, reason] : cases) {
         const auto start = std::chrono::steady_clock::now();
         std::error_code error;
-        EXPECT_EQ(ReadFile(path, &error, path == file ? 6 : kLargestUsualFile), std::nullopt) << path;
+        const size_t largest = path == file ? 6 : kLargestUsualFile;
+        EXPECT_EQ(CheckReadable(path, largest), reason) << path;
+        EXPECT_EQ(ReadFile(path, &error, largest), std::nullopt) << path;
         EXPECT_EQ(error, reason) << path;
         EXPECT_THAT(error.message(), testing::AnyOf("not a regular file", "larger than any such file"));
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << path;
     }
     close(bound);
     EXPECT_EQ(ReadFile(file, nullptr, 7), "earlier");
+    EXPECT_EQ(CheckReadable(file, 7), std::error_code());
+    EXPECT_EQ(CheckReadable(folder.path()), std::errc::is_a_directory);
+    EXPECT_EQ(CheckReadable(folder.path("missing")), std::errc::no_such_file_or_directory);
     // What the kernel makes up as it is read has no size beforehand.
     EXPECT_THAT(ReadFile("/proc/self/status"), testing::Optional(testing::HasSubstr("Pid:")));
 }
@@ -181,21 +186,26 @@ TEST_F(Files, AnotherUsersLinkInAFolderOpenToAllIsNotFollowed)
         uid_t linkOwner;
     };
     const struct {
-        std::vector<Link> chain;  // the first is written to, the last points at the file
+        std::vector<Link> chain;  // the first is written through, the last points at the file or at its folder
+        bool toFolder;            // a link along the path, and not at its end
         bool followed;
     } cases[] = {
-        {{{01777, me, other}}, false},
-        {{{01777, me, me}}, true},
-        {{{01777, other, other}}, true},
-        {{{0777, me, other}}, true},
-        {{{01755, me, other}}, true},
-        {{{0755, me, me}, {01777, me, other}}, false},
-        {{{01777, me, me}, {0755, me, other}}, true},
+        {{{01777, me, other}}, false, false},
+        {{{01777, me, me}}, false, true},
+        {{{01777, other, other}}, false, true},
+        {{{0777, me, other}}, false, true},
+        {{{01755, me, other}}, false, true},
+        {{{0755, me, me}, {01777, me, other}}, false, false},
+        {{{01777, me, me}, {0755, me, other}}, false, true},
+        {{{01777, me, other}}, true, false},
+        {{{01777, me, me}}, true, true},
+        {{{0755, me, me}, {01777, me, other}}, true, false},
+        {{{01777, me, other}, {0755, me, me}}, true, false},
     };
     for (size_t n = 0; n < std::size(cases); ++n) {
         SCOPED_TRACE(n);
         const std::string theirs = folder.write("theirs", "theirs");
-        std::string next = theirs;
+        std::string next = cases[n].toFolder ? folder.path() : theirs;
         for (size_t i = cases[n].chain.size(); i-- > 0;) {
             const Link& link = cases[n].chain[i];
             const std::string holder = folder.path(std::to_string(n) + "/" + std::to_string(i));
@@ -207,11 +217,13 @@ TEST_F(Files, AnotherUsersLinkInAFolderOpenToAllIsNotFollowed)
             chmod(holder.c_str(), link.folderMode);
             next = path;
         }
+        if (cases[n].toFolder)
+            next += "/theirs";
         const std::error_code expected = cases[n].followed ? std::error_code() : FileError::OthersLink;
         EXPECT_EQ(CheckReplaceable(next), expected);
         EXPECT_EQ(ReplaceFile(next, "new"), expected);
         EXPECT_EQ(folder.read("theirs"), cases[n].followed ? "new" : "theirs");
-        EXPECT_TRUE(fs::is_symlink(next));
+        EXPECT_TRUE(fs::is_symlink(cases[n].toFolder ? fs::path(next).parent_path() : fs::path(next)));
     }
 }
 

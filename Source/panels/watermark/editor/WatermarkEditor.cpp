@@ -7,6 +7,7 @@
 #include "panels/watermark/editor/FontDialog.h"
 #include "platform/foundation/Locale.h"
 #include "platform/foundation/Text.h"
+#include "platform/graphics/CGImage.h"
 #include "platform/system/Files.h"
 #include "platform/toolbox/FileDialogs.h"
 #include "platform/toolbox/TextFields.h"
@@ -132,12 +133,27 @@ void SyncToUI(Editor& editor)
     handleTextPictureRadios(editor, record.isText() || record.filename.empty());
 }
 
+// Why a chosen file cannot be drawn, as a key of the string table; empty when it can be read. A file that is gone is
+// named all the same, as one that goes missing after it is chosen is: it may be back before the job prints.
+std::string_view PictureRefusal(const std::string& path)
+{
+    const std::error_code refusal = CheckReadable(path, kLargestPictureFile);
+    if (!refusal || refusal == std::errc::no_such_file_or_directory)
+        return {};
+    if (refusal == FileError::NotRegular || refusal == std::errc::is_a_directory)
+        return "Watermark Picture Not A File";
+    return refusal == FileError::TooLarge ? "Watermark Picture Too Large" : "Watermark Picture Unreadable";
+}
+
 void chooseFile(Editor& editor)
 {
     const auto paths =
         NavChooseFile({.title = Localized(editor.dialog.bundle(), "Choose Picture Title"), .showsOnlyPictures = true});
     if (paths.empty() || paths.back().size() > kLongestWatermarkPath)
         return;
+    // The picture is read only when it is drawn, so what would draw nothing is refused while the user can choose again.
+    if (const std::string_view refusal = PictureRefusal(paths.back()); !refusal.empty())
+        return ShowLocalizedCaution(editor.dialog.bundle(), "Watermark Picture Header", refusal);
     editor.record.filePath = paths.back();
     SetControlText(editor.dialog.control(kPictureField), LastPathComponent(paths.back()));
 }

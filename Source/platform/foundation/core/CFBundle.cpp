@@ -86,8 +86,9 @@ CFBundleRef CFBundleCreate(std::string_view path)
     if (const auto known = std::ranges::find(gBundles, folder, &Bundle::path); known != gBundles.end())
         return Retained(*known).leak();
 
-    const auto list = Adopt(CFPropertyListCreateFromXMLData(ReadFile(folder + "/Contents/Info.plist").value_or("")));
-    const auto info = CFCast<CFDictionaryRef>(list);
+    const auto reading =
+        ReadPropertyList(ReadFile(folder + "/Contents/Info.plist").value_or(""), PropertyListMode::Strict);
+    const auto info = CFCast<CFDictionaryRef>(reading.list);
     return info ? new Bundle(folder, Retained(info)) : nullptr;
 }
 

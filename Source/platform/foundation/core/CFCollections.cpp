@@ -70,6 +70,14 @@ void CFDictionarySetValue(CFMutableDictionaryRef dictionary, std::string_view ke
         static_cast<Table*>(dictionary)->entries.insert_or_assign(std::string(key), Retained(value));
 }
 
+void CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string_view key, CFTypeRef value)
+{
+    if (!dictionary || !value)
+        return;
+    CFDictionaryEntries& entries = static_cast<Table*>(dictionary)->entries;
+    entries.try_emplace(entries.end(), std::string(key), Retained(value));
+}
+
 void CFDictionaryRemoveValue(CFMutableDictionaryRef dictionary, std::string_view key)
 {
     if (!dictionary)

@@ -1,9 +1,11 @@
 // Reads a property list as libxml2 streams it past, without building a document first.
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
 
 #include <QByteArray>
 #include <QDateTime>
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -64,23 +66,48 @@ Ref<CFTypeRef> ParseLeaf(std::string_view element, const std::string& text)
     return nullptr;
 }
 
-// Whether libxml2 takes the bytes as UTF-8: it does unless the text declares another encoding or starts as UTF-16.
-bool IsUTF8(std::string_view xml)
+constexpr std::string_view kUTF8Mark = "\xEF\xBB\xBF";
+
+// The encoding that the declaration at the start names, and where its name is; an empty name when there is none.
+struct Declared {
+    std::string_view name;
+    size_t at = std::string_view::npos;
+};
+
+Declared DeclaredEncoding(std::string_view xml)
 {
-    if (xml.starts_with("\xFE\xFF") || xml.starts_with("\xFF\xFE"))
-        return false;
     if (!xml.starts_with("<?xml"))
-        return true;
+        return {};
     const std::string_view declaration = xml.substr(0, xml.find("?>"));
     const size_t name = declaration.find("encoding");
-    if (name == declaration.npos)
-        return true;
     const size_t start = declaration.find_first_of("'\"", name);
     const size_t end = declaration.find_first_of("'\"", start + 1);
-    if (end == declaration.npos)
-        return true;
-    const QString encoding = QString::fromUtf8(declaration.substr(start + 1, end - start - 1));
-    return encoding.compare("UTF-8", Qt::CaseInsensitive) == 0 || encoding.compare("UTF8", Qt::CaseInsensitive) == 0;
+    if (name == declaration.npos || end == declaration.npos)
+        return {};
+    return {declaration.substr(start + 1, end - start - 1), start + 1};
+}
+
+bool NamesUTF8(std::string_view encoding)
+{
+    const QString name = QString::fromUtf8(encoding);
+    return name.compare("UTF-8", Qt::CaseInsensitive) == 0 || name.compare("UTF8", Qt::CaseInsensitive) == 0;
+}
+
+// Whether libxml2 takes the bytes as UTF-8, as it tells them from their first four bytes and the declaration: not for
+// UTF-16 or UTF-32, with a byte order mark or without, nor for EBCDIC, nor for a declared encoding of another kind.
+bool IsUTF8(std::string_view xml)
+{
+    const auto* start = reinterpret_cast<const unsigned char*>(xml.data());
+    const xmlCharEncoding detected = xmlDetectCharEncoding(start, static_cast<int>(std::min<size_t>(xml.size(), 4)));
+    if (detected != XML_CHAR_ENCODING_NONE && detected != XML_CHAR_ENCODING_UTF8)
+        return false;
+    const std::string_view name = DeclaredEncoding(xml).name;
+    return name.empty() || NamesUTF8(name);
+}
+
+bool HoldsOnlyASCII(std::string_view text)
+{
+    return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
 }
 
 // A noncharacter that the text does not hold, to stand for bytes that cannot be read; empty when there is none.
@@ -122,14 +149,20 @@ private:
 
 class Reader {
 public:
-    // With `dropped`, a value that cannot be read is left out and its place listed there.
-    explicit Reader(std::vector<std::string>* dropped) : dropped(dropped) {}
+    explicit Reader(PropertyListMode mode) : keepsWhatCanBeRead(mode == PropertyListMode::KeepWhatCanBeRead) {}
 
     // NULL, with `error` set, when the text is no property list.
     Ref<CFTypeRef> read(std::string_view xml)
     {
         std::string marked;
-        if (dropped && IsUTF8(xml)) {
+        if (xml.starts_with(kUTF8Mark)) {
+            xml.remove_prefix(kUTF8Mark.size());
+            if (const Declared declared = DeclaredEncoding(xml); !declared.name.empty() && !NamesUTF8(declared.name))
+                xml = marked = declaringUTF8(xml, declared);
+            if (!error.empty())
+                return nullptr;
+        }
+        if (keepsWhatCanBeRead && IsUTF8(xml)) {
             marker = UnusedMarker(xml);
             if (!marker.empty())
                 xml = marked = MarkCharactersForbiddenInXML(xml, marker);
@@ -152,7 +185,7 @@ public:
         const Silence silence;
         parser = xmlCreatePushParserCtxt(&events, this, nullptr, 0, nullptr);
         // Recovering lets the parser go on past a value that is left out; every other error still ends the list.
-        xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_HUGE | (dropped ? XML_PARSE_RECOVER : 0));
+        xmlCtxtUseOptions(parser, XML_PARSE_NONET | XML_PARSE_HUGE | (keepsWhatCanBeRead ? XML_PARSE_RECOVER : 0));
         for (size_t offset = 0; offset < xml.size() && error.empty(); offset += kChunkSize) {
             const std::string_view chunk = xml.substr(offset, kChunkSize);
             xmlParseChunk(parser, chunk.data(), static_cast<int>(chunk.size()), false);
@@ -166,6 +199,7 @@ public:
     }
 
     std::string error;
+    std::vector<std::string> dropped;
 
 private:
     static constexpr size_t kChunkSize = 1 << 20;
@@ -186,6 +220,22 @@ private:
     static Reader& Of(void* self) { return *static_cast<Reader*>(self); }
     static std::string_view View(const xmlChar* text) { return reinterpret_cast<const char*>(text); }
 
+    // A mark of UTF-8 before a declaration of another encoding: a tool that wrote the text as UTF-8 has left the
+    // declaration as it found it. The mark wins, since libxml2 would follow the declaration, and read every letter
+    // beyond ASCII as two or three others. Whether the text was really UTF-8 cannot be told for sure, so such a
+    // letter is reported, and refused by the strict reader.
+    std::string declaringUTF8(std::string_view xml, const Declared& declared)
+    {
+        const bool readsAlikeInBoth = HoldsOnlyASCII(xml);
+        if (!readsAlikeInBoth && keepsWhatCanBeRead)
+            dropped.push_back("its encoding (read as UTF-8, as its byte order mark says, and not as the " +
+                              Shown(declared.name) + " that it declares)");
+        else if (!readsAlikeInBoth)
+            fail("its byte order mark says UTF-8, and its declaration " + Shown(declared.name));
+        return std::string(xml.substr(0, declared.at)) + "UTF-8" +
+               std::string(xml.substr(declared.at + declared.name.size()));
+    }
+
     void fail(std::string reason)
     {
         if (error.empty())
@@ -196,7 +246,7 @@ private:
     // What a reference to an unknown entity or to a forbidden character costs: the value that holds it.
     void damage(std::string reason)
     {
-        if (!dropped)
+        if (!keepsWhatCanBeRead)
             return fail(std::move(reason));
         if (!open.empty() && !open.back().holdsValues())
             open.back().damaged = true;
@@ -209,7 +259,7 @@ private:
         const std::string_view message = problem.message ? problem.message : "it is not XML";
         const bool aboutOneValue = problem.code == XML_ERR_UNDECLARED_ENTITY ||
                                    problem.code == XML_WAR_UNDECLARED_ENTITY || problem.code == XML_ERR_INVALID_CHAR;
-        if (dropped && aboutOneValue && !open.empty() && !open.back().holdsValues()) {
+        if (keepsWhatCanBeRead && aboutOneValue && !open.empty() && !open.back().holdsValues()) {
             ++forgiven;
             open.back().damaged = true;
         } else {
@@ -277,7 +327,7 @@ private:
             store(parent, element.dictionary, element);
         } else if (const auto leaf = damaged ? nullptr : ParseLeaf(element.name, element.text)) {
             store(parent, leaf, element);
-        } else if (dropped && !element.holdsValues() && element.name != "key") {
+        } else if (keepsWhatCanBeRead && !element.holdsValues() && element.name != "key") {
             store(parent, nullptr, element);
         } else {
             fail("<" + element.name + "> is not what it should be");
@@ -288,20 +338,27 @@ private:
     void store(Element& parent, CFTypeRef value, const Element& element)
     {
         if (parent.array || parent.key) {
-            const bool kept = value && !(parent.key && parent.keyDamaged);
-            if (!kept) {
+            // Of a key given twice the first value is kept, so that a second, empty list cannot hide the first.
+            bool again = false;
+            if (parent.key && !parent.keyDamaged && value) {
+                const size_t before = CFDictionaryGetEntries(parent.dictionary).size();
+                CFDictionaryAddValue(parent.dictionary, *parent.key, value);
+                again = CFDictionaryGetEntries(parent.dictionary).size() == before;
+                if (again && !keepsWhatCanBeRead)
+                    return fail("the key " + Shown(*parent.key) + " is given twice");
+            }
+            if (!value || (parent.key && parent.keyDamaged) || again) {
                 const std::string place = placeOfNext();
-                dropped->push_back((place.empty() ? std::string() : place + " ") + "(<" + Shown(element.name) + ">)");
+                dropped.push_back((place.empty() ? std::string() : place + " ") + (again ? "(a second <" : "(<") +
+                                  Shown(element.name) + ">)");
             }
             if (parent.array) {
                 ++parent.members;
                 if (value)
                     CFArrayAppendValue(parent.array, value);
             } else {
-                const std::string key = *std::exchange(parent.key, std::nullopt);
+                parent.key.reset();
                 parent.keyDamaged = false;
-                if (kept)
-                    CFDictionarySetValue(parent.dictionary, key, value);
             }
         } else if (!parent.dictionary && !root && value) {
             root = Retained(value);
@@ -311,7 +368,7 @@ private:
         }
     }
 
-    std::vector<std::string>* const dropped;
+    const bool keepsWhatCanBeRead;
     std::string marker;  // for bytes that cannot be read, when values may be left out
     int forgiven = 0;    // errors of the parser that cost one value each
     xmlParserCtxtPtr parser = nullptr;
@@ -321,13 +378,21 @@ private:
 
 }  // namespace
 
-CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error, std::vector<std::string>* dropped)
+PropertyListReading ReadPropertyList(std::string_view xml, PropertyListMode mode)
 {
-    Reader reader(dropped);
+    Reader reader(mode);
     auto list = reader.read(xml);
+    if (!list)
+        reader.dropped.clear();
+    return {std::move(list), std::move(reader.error), std::move(reader.dropped)};
+}
+
+CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error)
+{
+    PropertyListReading reading = ReadPropertyList(xml, PropertyListMode::Strict);
     if (error)
-        *error = reader.error;
-    return list.leak();
+        *error = std::move(reading.error);
+    return reading.list.leak();
 }
 
 std::string DescribeDroppedValues(std::string_view source, const std::vector<std::string>& dropped)
