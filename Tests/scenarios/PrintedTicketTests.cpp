@@ -46,6 +46,7 @@ TEST(PrintedTicket, GivenBackPrintsTheSameTicket)
          "choose Qshl:16 BookletWatermarkPanelTitle \n choose QPDE:6002 Enabled", kBookletsLayout},
         {"a merge with a stored form", forms, "", {}},
         {"a saved job", "", "choose QPDE:102 SavedJob \n ok", {}},
+        {"the printer's default output tray", "", "choose QPDE:126 @2 \n choose QPDE:126 'Printer Default'", {}},
         {"a merge with a stored form, from Booklet/Watermark", forms, "choose Qshl:16 BookletWatermarkPanelTitle", {}},
         {"covers and job notes",
          "",
