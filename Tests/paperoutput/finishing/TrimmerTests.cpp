@@ -196,3 +196,19 @@ TEST(Trimmer, TheArrowsNeverLeaveTheRange)
         EXPECT_EQ(step.hitLimit, c.beeps) << c.from;
     }
 }
+
+TEST(Trimmer, TakesALengthWithinAHundredthOfEitherLimit)
+{
+    const TrimRange letter = TrimRange::ForPaper(792);
+    const struct {
+        SInt32 units;
+        double length;
+        bool accepted;
+    } cases[] = {
+        {kTrimMillimeters, 119.68, false}, {kTrimMillimeters, 119.69, true}, {kTrimMillimeters, 137.71, true},
+        {kTrimMillimeters, 137.72, false}, {kTrimInches, 4.70, false},       {kTrimInches, 4.71, true},
+        {kTrimInches, 5.43, true},         {kTrimInches, 5.44, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(letter.in(c.units).accepts(c.length), c.accepted) << c.length;
+}
