@@ -2,6 +2,13 @@
 #include "paperoutput/finishing/trimmer/TrimRange.h"
 #include "support/PaperJob.h"
 
+namespace {
+
+// Letter, folded in half.
+const TrimRange kLetter = TrimRange::ForPaper(792);
+
+}  // namespace
+
 TEST(Trimmer, ItsSettingsCountOnlyWhenTheFoldIsConfirmed)
 {
     const std::string setBoth = R"(
@@ -174,7 +181,6 @@ TEST(Trimmer, ItAndTheCoilPunchRefuseA5)
 
 TEST(Trimmer, TheArrowsNeverLeaveTheRange)
 {
-    const TrimRange letter = TrimRange::ForPaper(792);
     const struct {
         SInt32 units;
         double from;
@@ -191,7 +197,7 @@ TEST(Trimmer, TheArrowsNeverLeaveTheRange)
         {kTrimInches, 0, true, 5.42, false},
     };
     for (const auto& c : cases) {
-        const TrimRange::Step step = letter.in(c.units).step(c.from, c.up);
+        const TrimRange::Step step = kLetter.in(c.units).step(c.from, c.up);
         EXPECT_NEAR(step.length, c.to, 0.004) << c.from;
         EXPECT_EQ(step.hitLimit, c.beeps) << c.from;
     }
@@ -199,7 +205,6 @@ TEST(Trimmer, TheArrowsNeverLeaveTheRange)
 
 TEST(Trimmer, TakesALengthWithinAHundredthOfEitherLimit)
 {
-    const TrimRange letter = TrimRange::ForPaper(792);
     const struct {
         SInt32 units;
         double length;
@@ -210,5 +215,5 @@ TEST(Trimmer, TakesALengthWithinAHundredthOfEitherLimit)
         {kTrimInches, 5.43, true},         {kTrimInches, 5.44, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(letter.in(c.units).accepts(c.length), c.accepted) << c.length;
+        EXPECT_EQ(kLetter.in(c.units).accepts(c.length), c.accepted) << c.length;
 }
