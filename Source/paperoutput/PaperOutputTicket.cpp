@@ -210,7 +210,10 @@ void WriteFinishing(const FinishingSettings& settings, const Ticket& ticket)
 OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticket)
 {
     ReadStock(context, ticket.dictionary(kJobLevelStockKey));
-    context.outputDestination = ticket.integer(kOutputDestinationKey).value_or(kNoOutputDestinationChosen);
+    // Printer Default is written as no tray at all, and a ticket that this panel wrote always has a job type.
+    const bool namesNoTray = ticket.dictionary(kJobTypeKey) && !ticket.value(kOutputDestinationKey);
+    context.outputDestination =
+        namesNoTray ? kUnset : ticket.integer(kOutputDestinationKey).value_or(kNoOutputDestinationChosen);
     ReadJobType(context, ticket.dictionary(kJobTypeKey));
     ReadBackgroundForms(context, ticket.dictionary(kBackgroundFormsOptionsKey));
     ReadBookletLayout(ticket, &context);

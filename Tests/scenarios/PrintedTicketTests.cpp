@@ -46,6 +46,12 @@ TEST(PrintedTicket, GivenBackPrintsTheSameTicket)
          "choose Qshl:16 BookletWatermarkPanelTitle \n choose QPDE:6002 Enabled", kBookletsLayout},
         {"a merge with a stored form", forms, "", {}},
         {"a saved job", "", "choose QPDE:102 SavedJob \n ok", {}},
+        {"the printer's default output tray", "", "choose QPDE:126 @2 \n choose QPDE:126 'Printer Default'", {}},
+        {"an imported job, from Booklet/Watermark",
+         "",
+         "choose Qshl:16 Advanced \n click QPDE:652 \n file job.xml \n click QPDE:651 \n file job.xml \n"
+         "choose Qshl:16 BookletWatermarkPanelTitle",
+         {}},
         {"a merge with a stored form, from Booklet/Watermark", forms, "choose Qshl:16 BookletWatermarkPanelTitle", {}},
         {"covers and job notes",
          "",

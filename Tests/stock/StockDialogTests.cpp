@@ -140,6 +140,14 @@ TEST_F(CustomSizeDialog, ConvertsUnitsKeepsThemAndRefusesWhatThePrinterCannotTak
         ok
         expect window text contains 'cannot take'
         ok
+        type QPDE:1006 99
+        choose QPDE:1010 Millimeters
+        expect QPDE:1006 text 2,514.6
+        choose QPDE:1010 Inches
+        expect QPDE:1006 text 99.00
+        ok
+        expect window text contains 'cannot take'
+        ok
         type QPDE:1006 8.5
         choose QPDE:1010 Millimeters
         expect QPDE:1006 text 215.9

@@ -97,7 +97,9 @@ void BuildBookletSection(Context& context)
 
 void ReadBookletKeys(Context& context, const Ticket& ticket)
 {
-    context.booklet.bookletFinishing = ticket.integer(kFinishingFoldKey).value_or(kFoldNoBookletFinishing);
+    // An imported job leaves the fold unset, which Paper/Output reads as none as well.
+    context.booklet.bookletFinishing =
+        ValueOr(ticket.integer(kFinishingFoldKey).value_or(kUnset), kFoldNoBookletFinishing);
     ReadBookletLayout(ticket, &context.booklet);
     context.ticketHasBookletLayout = context.booklet.isLaidOut();
     if (!context.booklet.isLaidOut())

@@ -3,6 +3,7 @@
 
 #include "platform/foundation/Locale.h"
 #include "services/ppd/PPD.h"
+#include "services/settings/Localization.h"
 #include "services/ui/ModalDialog.h"
 #include "services/ui/SpinField.h"
 #include "stock/dialogs/StockDialogs.h"
@@ -69,13 +70,34 @@ void ShowSteps(CustomSizeContext& context, const Units& units, SInt32 width, SIn
     gCurrentUnits = &units;
 }
 
+// The arrows hold the nearest limit of a number typed out of range; the field still has the number.
+double TypedSteps(const SpinField& field, const Units& units)
+{
+    if (field.isValid())
+        return field.value();
+    return LocaleParseNumber(GetControlText(field.field())).value_or(0) * std::pow(10.0, units.decimals);
+}
+
+// A number out of range stays so in the other units, with its text, for OK to refuse.
+void ShowTypedSteps(const SpinField& field, const Units& units, SInt32 steps)
+{
+    if (Range{GetControlMinimum(field.arrows()), GetControlMaximum(field.arrows())}.clamp(steps) == steps)
+        return;
+    const auto number = CreateLocalizedCFStringFromNumberWithDecimals(steps, units.decimals);
+    SetControlText(field.field(), Format("%@", number.get()));
+    SpinControlValidate(field.field());
+}
+
 void SetUnits(CustomSizeContext& context, const Units& units)
 {
     if (&units == gCurrentUnits)
         return;
     const double factor = units.stepsPerInch / gCurrentUnits->stepsPerInch;
-    ShowSteps(context, units, RoundToInteger(context.width.value() * factor),
-              RoundToInteger(context.length.value() * factor));
+    const SInt32 width = RoundToInteger(TypedSteps(context.width, *gCurrentUnits) * factor);
+    const SInt32 length = RoundToInteger(TypedSteps(context.length, *gCurrentUnits) * factor);
+    ShowSteps(context, units, width, length);
+    ShowTypedSteps(context.width, units, width);
+    ShowTypedSteps(context.length, units, length);
 }
 
 // An unset dimension is that of the locale's usual paper.

@@ -2,6 +2,13 @@
 #include "paperoutput/finishing/trimmer/TrimRange.h"
 #include "support/PaperJob.h"
 
+namespace {
+
+// Letter, folded in half.
+const TrimRange kLetter = TrimRange::ForPaper(792);
+
+}  // namespace
+
 TEST(Trimmer, ItsSettingsCountOnlyWhenTheFoldIsConfirmed)
 {
     const std::string setBoth = R"(
@@ -174,7 +181,6 @@ TEST(Trimmer, ItAndTheCoilPunchRefuseA5)
 
 TEST(Trimmer, TheArrowsNeverLeaveTheRange)
 {
-    const TrimRange letter = TrimRange::ForPaper(792);
     const struct {
         SInt32 units;
         double from;
@@ -191,8 +197,23 @@ TEST(Trimmer, TheArrowsNeverLeaveTheRange)
         {kTrimInches, 0, true, 5.42, false},
     };
     for (const auto& c : cases) {
-        const TrimRange::Step step = letter.in(c.units).step(c.from, c.up);
+        const TrimRange::Step step = kLetter.in(c.units).step(c.from, c.up);
         EXPECT_NEAR(step.length, c.to, 0.004) << c.from;
         EXPECT_EQ(step.hitLimit, c.beeps) << c.from;
     }
+}
+
+TEST(Trimmer, TakesALengthWithinAHundredthOfEitherLimit)
+{
+    const struct {
+        SInt32 units;
+        double length;
+        bool accepted;
+    } cases[] = {
+        {kTrimMillimeters, 119.68, false}, {kTrimMillimeters, 119.69, true}, {kTrimMillimeters, 137.71, true},
+        {kTrimMillimeters, 137.72, false}, {kTrimInches, 4.70, false},       {kTrimInches, 4.71, true},
+        {kTrimInches, 5.43, true},         {kTrimInches, 5.44, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kLetter.in(c.units).accepts(c.length), c.accepted) << c.length;
 }

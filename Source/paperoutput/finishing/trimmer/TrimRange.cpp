@@ -13,7 +13,8 @@ constexpr double kNarrowestCut = 2;
 constexpr double kStep = 0.01;
 constexpr double kJumpInside = 1;
 
-// Without it 130.70 mm, which no double holds exactly, would become 13069.
+// Without it 130.70 mm, which no double holds exactly, would become 13069, and 119.69 mm would fall outside a
+// range from 119.70 mm.
 constexpr double kSlack = 1e-6;
 
 }  // namespace
@@ -31,7 +32,7 @@ TrimRange TrimRange::in(SInt32 trimUnits) const
 
 bool TrimRange::accepts(double length) const
 {
-    return minimum - kStep <= length && length <= maximum + kStep;
+    return minimum - kStep - kSlack <= length && length <= maximum + kStep + kSlack;
 }
 
 TrimRange::Step TrimRange::step(double length, bool up) const
