@@ -76,6 +76,29 @@ TEST(UnstoredChanges, AFullDiskOrAReadOnlyFolderLosesNoPaperAndSaysSo)
     job.run("choose QPDE:107 SetupStockLibrary \n expect QPDE:27100 rows 1 \n expect QPDE:27100 rows/1/2 'Paper 1'");
 }
 
+TEST(UnstoredChanges, AWatermarkThatCannotBeDeletedStaysChosenAndSaysSo)
+{
+    PaperJob job;
+    const SmallDisk disk(job.home.path("Application Support/Orvel"));
+    if (!disk)
+        GTEST_SKIP() << "no file system can be mounted here";
+    const std::string panel = "choose Qshl:16 BookletWatermarkPanelTitle\n";
+    job.run(panel + "choose QPDE:6007 Draft \n cancel");
+
+    ASSERT_TRUE(disk.makeReadOnly());
+    job.run(panel + R"(
+        choose QPDE:6007 Draft
+        choose QPDE:6007 Delete
+        answer Yes
+        expect window title 'The watermark cannot be deleted.'
+        check
+        answer OK
+        expect QPDE:6007 text Draft
+        choose QPDE:6007 Copy
+        choose QPDE:6007 Draft
+    )");
+}
+
 // A folder in a stored file's place takes no write, whoever runs the test.
 TEST(UnstoredChanges, AreReportedWhereTheUserAskedToStoreThem)
 {

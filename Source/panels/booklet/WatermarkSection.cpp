@@ -158,7 +158,11 @@ void DeleteWatermark(Context& context)
                                        Format(text("Delete Watermark Message"), *context.watermark),
                                        text("Yes Command"), text("No Command")) != AlertResponse::Default)
         return;
-    removeWatermarkData(*std::exchange(context.watermark, std::nullopt));
+    // One that stays in the store stays chosen, and the menu shows what the store holds.
+    if (removeWatermarkData(*context.watermark))
+        context.watermark.reset();
+    else
+        ShowLocalizedCaution(context.bundle, "Watermark Not Deleted Header", "Watermark Store Unwritable");
     LoadWatermarks(context);
 }
 
