@@ -87,6 +87,7 @@ const RowCase kRowCases[] = {
     {"StockType_Bond", {{".JobLevelStock", Dict({{"Type", 13}})}}, ">bond<"},
     {"StockType_Letterhead", {{".JobLevelStock", Dict({{"Type", 14}})}}, ">letter-head<"},
     {"StockType_Other", {{".JobLevelStock", Dict({{"Type", 22}})}}, ">other<"},
+    {"StockType_TabStock", {{".JobLevelStock", Dict({{"Type", 24}, {"Modulus", 5}})}}, ">tab-stock<"},
     {"StockWeight", {{".JobLevelStock", Dict({{"Weight", 90}})}}, ">90<"},
     {"StockColor", {{".JobLevelStock", Dict({{"Color", 10}, {"CustomColor", "Teal"}})}}, ">Teal<"},
     {"StockDescription", {{".JobLevelStock", Dict({{"Description", "Linen"}})}}, ">Linen<"},
