@@ -112,6 +112,18 @@ SInt32 PPDPopulatePopupWithChoices(ControlRef popup, PPDRef ppd, std::string_vie
     return PPDPopulateMenuWithChoices(GetControlMenu(popup), ppd, option, 0, markDefaults);
 }
 
+bool PPDOffersChoice(PPDRef ppd, std::string_view option, std::string_view choice)
+{
+    ppd_option_t* found = FindOption(ppd, option);
+    const std::string keyword = ConvertFromUTF8(choice, PPDGetEncoding(ppd));
+    if (!found || !ppdFindChoice(found, keyword.c_str()))
+        return false;
+    ppdMarkDefaults(ppd);
+    const bool conflicts = ppdMarkOption(ppd, found->keyword, keyword.c_str()) > 0;
+    ppdMarkDefaults(ppd);
+    return !conflicts;
+}
+
 void PPDGetTicketValueForChoiceOrDefault(PPDRef ppd, PMTicketRef ticket, std::string_view option, SInt32* value)
 {
     auto choice = PPDCopyCurrentChoice(ticket, option);

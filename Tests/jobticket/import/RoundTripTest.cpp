@@ -341,6 +341,37 @@ TEST(RoundTrip, OfATrayPrintsOnTheTrayThatWasChosen)
     }
 }
 
+// A file from a printer with other trays: what Paper/Output shows is what prints.
+TEST(RoundTrip, OfATrayThatThePrinterLacksLeavesTheTrayToThePrinter)
+{
+    const struct {
+        const char* exportedOn;
+        SInt32 chosen;
+        const char* importedOn;
+        const char* shown;
+        const char* printed;
+    } cases[] = {
+        {"AdvFinisher", 18, "StdFinisher", "Printer Default", "absent"},
+        {"HCSR5Finisher", 18, "R5Finisher", "Printer Default", "absent"},
+        {"HCSR5Finisher", 4, "R5Finisher", "Printer Default", "absent"},
+        {"HCSR5Finisher", 16, "R5Finisher", "Top Tray", "18"},
+        {"HCSR5Finisher", 17, "StdFinisher", "Main Tray", "4"},
+    };
+    for (const auto& c : cases) {
+        Scenario original;
+        original.withPPD(PPDVariant().withDefault("Option1", c.exportedOn))
+            .withTicket(Dict({{".FinishingOutputDestination", c.chosen}}).get())
+            .run(kShowAdvanced + "click QPDE:652 \n file job.xml");
+        Scenario other;
+        other.home.write("job.xml", original.home.read("job.xml"));
+        other.withPPD(PPDVariant().withDefault("Option1", c.importedOn));
+        EXPECT_TRUE(other.run(kShowAdvanced + "click QPDE:651 \n file job.xml \n choose Qshl:16 @1 \n" +
+                              Format("expect QPDE:126 text '%s' \n choose Qshl:16 Advanced \n", c.shown) +
+                              Format("expect ticket com.orvel.print.FinishingOutputDestination %s", c.printed)))
+            << c.exportedOn << " " << c.chosen << " on " << c.importedOn;
+    }
+}
+
 TEST_F(ImportTest, CarriesEveryValueOfTheMenus)
 {
     const auto finishing = [](SInt32 choice) { return Entries{{".FinishingOptions", choice}}; };
