@@ -70,7 +70,7 @@ SInt32 OutputDestinationOfFirstDevice(SInt32 destination)
     } else if (destination == kBinFirstTop) {
         resolved = IsListed(kBinTop) && !IsListed(kBinTopTray) ? kBinTop : kBinTopTray;
     }
-    return resolved == kUnset || IsOffered(resolved) ? resolved : kUnset;
+    return IsOffered(resolved) ? resolved : kUnset;
 }
 
 void ShowOutputDestination(ControlRef popup, SInt32 destination)
