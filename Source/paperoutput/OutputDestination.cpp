@@ -13,10 +13,20 @@ bool IsTopTray(SInt32 destination)
     return destination == kBinTop || destination == kBinTopTray;
 }
 
+// Whether the pop-up has an item for the tray. Choices that the finisher lacks are not on it.
 bool IsListed(SInt32 destination)
 {
-    return PPDCopyChoiceText(PPDGetCurrent(), "OutputBin", PPDChoiceForTicketValue("OutputBin", destination))
-        .has_value();
+    return PPDOffersChoice(PPDGetCurrent(), "OutputBin", PPDChoiceForTicketValue("OutputBin", destination));
+}
+
+// Also under the number that the panel gives it behind a high capacity stacker.
+bool IsOffered(SInt32 destination)
+{
+    for (const SInt32 listed : {destination, SInt32{kBinTop}, SInt32{kBinTopTray}, SInt32{kBinStacker}}) {
+        if (OutputDestinationForFinisher(listed) == destination && IsListed(listed))
+            return true;
+    }
+    return false;
 }
 
 bool AllowsTopTray(const FinishingSettings& settings)
@@ -51,14 +61,16 @@ SInt32 OutputDestinationForFinisher(SInt32 destination)
 
 SInt32 OutputDestinationOfFirstDevice(SInt32 destination)
 {
+    SInt32 resolved = destination;
     if (HasStackerBeforeFinisher()) {
         if (destination == kBinFirstTop)
-            return kBinStackerTopTray;
-        return destination == kBinStacker ? kBinStackerMainTray : destination;
+            resolved = kBinStackerTopTray;
+        else if (destination == kBinStacker)
+            resolved = kBinStackerMainTray;
+    } else if (destination == kBinFirstTop) {
+        resolved = IsListed(kBinTop) && !IsListed(kBinTopTray) ? kBinTop : kBinTopTray;
     }
-    if (destination == kBinFirstTop)
-        return IsListed(kBinTop) && !IsListed(kBinTopTray) ? kBinTop : kBinTopTray;
-    return destination;
+    return IsOffered(resolved) ? resolved : kUnset;
 }
 
 void ShowOutputDestination(ControlRef popup, SInt32 destination)

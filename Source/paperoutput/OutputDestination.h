@@ -24,7 +24,7 @@ constexpr SInt32 kNoOutputDestinationChosen = 19;
 SInt32 OutputDestinationForFinisher(SInt32 destination);
 
 // A job ticket's top and main tray are those of the first device behind the printer: here they become the trays of
-// this printer. Other destinations stay as they are.
+// this printer. Other destinations stay as they are, and one that this printer lacks is left to the printer (unset).
 SInt32 OutputDestinationOfFirstDevice(SInt32 destination);
 
 // Takes either number of such a tray, and shows the first item for a destination that the printer does not list.

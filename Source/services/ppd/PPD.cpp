@@ -30,6 +30,13 @@ ppd_option_t* FindOption(PPDRef ppd, std::string_view option)
     return ppdFindOption(ppd, ConvertFromUTF8(option, PPDGetEncoding(ppd)).c_str());
 }
 
+// Marks the printer's defaults, then the choice.
+bool ConflictsWithDefaults(PPDRef ppd, const ppd_option_t& option, const char* choice)
+{
+    ppdMarkDefaults(ppd);
+    return ppdMarkOption(ppd, option.keyword, choice) > 0;
+}
+
 }  // namespace
 
 PPDRef PPDGetCurrent()
@@ -86,8 +93,6 @@ SInt32 PPDPopulateMenuWithChoices(MenuRef menu, PPDRef ppd, std::string_view opt
 {
     if (!ppd || DeleteAllMenuItems(menu) != noErr)
         return 0;
-    if (markDefaults)
-        ppdMarkDefaults(ppd);
 
     const ppd_option_t* found = FindOption(ppd, option);
     if (!found) {
@@ -96,7 +101,7 @@ SInt32 PPDPopulateMenuWithChoices(MenuRef menu, PPDRef ppd, std::string_view opt
     }
 
     for (const ppd_choice_t& choice : std::span(found->choices, found->num_choices)) {
-        if (markDefaults && ppdMarkOption(ppd, found->keyword, choice.choice) > 0)
+        if (markDefaults && ConflictsWithDefaults(ppd, *found, choice.choice))
             continue;
         const auto value = PPDFindTicketValue(option, choice.choice);
         if (!value)
@@ -110,6 +115,17 @@ SInt32 PPDPopulateMenuWithChoices(MenuRef menu, PPDRef ppd, std::string_view opt
 SInt32 PPDPopulatePopupWithChoices(ControlRef popup, PPDRef ppd, std::string_view option, bool markDefaults)
 {
     return PPDPopulateMenuWithChoices(GetControlMenu(popup), ppd, option, 0, markDefaults);
+}
+
+bool PPDOffersChoice(PPDRef ppd, std::string_view option, std::string_view choice)
+{
+    ppd_option_t* found = FindOption(ppd, option);
+    const std::string keyword = ConvertFromUTF8(choice, PPDGetEncoding(ppd));
+    if (!found || !ppdFindChoice(found, keyword.c_str()))
+        return false;
+    const bool conflicts = ConflictsWithDefaults(ppd, *found, keyword.c_str());
+    ppdMarkDefaults(ppd);
+    return !conflicts;
 }
 
 void PPDGetTicketValueForChoiceOrDefault(PPDRef ppd, PMTicketRef ticket, std::string_view option, SInt32* value)

@@ -28,6 +28,8 @@ std::optional<std::string> PPDCopyDefaultChoice(PPDRef ppd, std::string_view opt
 SInt32 PPDPopulateMenuWithChoices(MenuRef menu, PPDRef ppd, std::string_view option, FourCharCode command,
                                   bool markDefaults);
 SInt32 PPDPopulatePopupWithChoices(ControlRef popup, PPDRef ppd, std::string_view option, bool markDefaults);
+// Whether such a menu, with `markDefaults`, has the choice.
+bool PPDOffersChoice(PPDRef ppd, std::string_view option, std::string_view choice);
 
 constexpr SInt32 kPPDUnknownChoice = -1;
 

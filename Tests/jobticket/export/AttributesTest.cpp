@@ -20,6 +20,7 @@ TEST(ExportedMedium, FollowsTheStock)
     } cases[] = {
         {{{"Type", 30}, {"SidesCoated", 3}, {"kCoatingType", 5}}, "stationery2 21600 27900 glossy none"},
         {{{"Type", 33}, {"Modulus", 5}, {"Weight", 80}}, "pre-cut-tabs 5 229 21600 27900"},
+        {{{"Type", 24}, {"Modulus", 5}}, "tab-stock 5 21600 27900"},
         {{{"Type", 2}, {"Modulus", 5}, {"Color", 6}}, "transparency no-color 21600 27900"},
         {{{"Type", 11}, {"Punched", 1}, {"Color", 21}}, "stationery 3 custom7 21600 27900"},
         {{{"Type", 14}, {"Punched", 1}}, "letter-head 0 21600 27900"},

@@ -87,6 +87,7 @@ const RowCase kRowCases[] = {
     {"StockType_Bond", {{".JobLevelStock", Dict({{"Type", 13}})}}, ">bond<"},
     {"StockType_Letterhead", {{".JobLevelStock", Dict({{"Type", 14}})}}, ">letter-head<"},
     {"StockType_Other", {{".JobLevelStock", Dict({{"Type", 22}})}}, ">other<"},
+    {"StockType_TabStock", {{".JobLevelStock", Dict({{"Type", 24}, {"Modulus", 5}})}}, ">tab-stock<"},
     {"StockWeight", {{".JobLevelStock", Dict({{"Weight", 90}})}}, ">90<"},
     {"StockColor", {{".JobLevelStock", Dict({{"Color", 10}, {"CustomColor", "Teal"}})}}, ">Teal<"},
     {"StockDescription", {{".JobLevelStock", Dict({{"Description", "Linen"}})}}, ">Linen<"},
@@ -337,6 +338,37 @@ TEST(RoundTrip, OfATrayPrintsOnTheTrayThatWasChosen)
             PPDVariant()
                 .withDefault("Option1", c.finisher)
                 .replacing("*OutputBin TopTray/", "*OutputBin " + c.topTray + "/"));
+    }
+}
+
+// A file from a printer with other trays: what Paper/Output shows is what prints.
+TEST(RoundTrip, OfATrayThatThePrinterLacksLeavesTheTrayToThePrinter)
+{
+    const struct {
+        const char* exportedOn;
+        SInt32 chosen;
+        const char* importedOn;
+        const char* shown;
+        const char* printed;
+    } cases[] = {
+        {"AdvFinisher", 18, "StdFinisher", "Printer Default", "absent"},
+        {"HCSR5Finisher", 18, "R5Finisher", "Printer Default", "absent"},
+        {"HCSR5Finisher", 4, "R5Finisher", "Printer Default", "absent"},
+        {"HCSR5Finisher", 16, "R5Finisher", "Top Tray", "18"},
+        {"HCSR5Finisher", 17, "StdFinisher", "Main Tray", "4"},
+    };
+    for (const auto& c : cases) {
+        Scenario original;
+        original.withPPD(PPDVariant().withDefault("Option1", c.exportedOn))
+            .withTicket(Dict({{".FinishingOutputDestination", c.chosen}}).get())
+            .run(kShowAdvanced + "click QPDE:652 \n file job.xml");
+        Scenario other;
+        other.home.write("job.xml", original.home.read("job.xml"));
+        other.withPPD(PPDVariant().withDefault("Option1", c.importedOn));
+        EXPECT_TRUE(other.run(kShowAdvanced + "click QPDE:651 \n file job.xml \n choose Qshl:16 @1 \n" +
+                              Format("expect QPDE:126 text '%s' \n choose Qshl:16 Advanced \n", c.shown) +
+                              Format("expect ticket com.orvel.print.FinishingOutputDestination %s", c.printed)))
+            << c.exportedOn << " " << c.chosen << " on " << c.importedOn;
     }
 }
 

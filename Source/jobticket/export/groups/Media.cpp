@@ -25,6 +25,7 @@ struct MediaKind {
 constexpr MediaKind kStationery{"media-type", "stationery"};
 constexpr MediaKind kLabels{"media-type", "labels"};
 constexpr MediaKind kPreCutTabs{"media-type", "pre-cut-tabs", true};
+constexpr MediaKind kTabStock{"media-type", "tab-stock", true};
 constexpr MediaKind kNamed{"media-type", nullptr, true};
 
 // A stock type, and what else it says about the sheet.
@@ -70,7 +71,7 @@ constexpr MediaType kMediaTypes[] = {
     {kStockTypeCustom7, kNamed, "Custom7"},
     {kStockTypeOther, {"media-type", "other"}},
     {kStockTypeSystemDefault, kNamed, ""},
-    {kStockTypeTabStock, kPreCutTabs},
+    {kStockTypeTabStock, kTabStock},
     {kStockTypeHeavyLabels, kLabels, nullptr, kExtraHeavy},
     {kStockTypeCardStockReloaded, kNamed, kReloaded, kHeavy},
     {kStockTypeExtraHeavy, kStationery, nullptr, kExtraHeavy},

@@ -18,7 +18,7 @@ constexpr KeywordRow ZUMTPrinterDefaultMap[] = {kLeftToPrinter};
 constexpr KeywordRow ZUMTMediaTypeMap[] = {
     {"Plain", kStockTypePlain}, {"Transparency", kStockTypeTransparency}, {"Labels", kStockTypeLabels},
     {"PrecutTab", kStockTypePreCutTab}, {"FullCutTab", kStockTypeFullCutTab}, {"Envelope", kStockTypeEnvelope},
-    {"Bond", kStockTypeBond}, {"Other", kStockTypeOther}};
+    {"Bond", kStockTypeBond}, {"Other", kStockTypeOther}, {"TabStock", kStockTypeTabStock}};
 constexpr KeywordRow ZUMTMediaColorMap[] = {
     {"White", kStockColorWhite}, {"Blue", kStockColorBlue}, {"Yellow", kStockColorYellow}, {"Green", kStockColorGreen},
     {"Pink", kStockColorPink}, {"Clear", kStockColorClear}, {"Ivory", kStockColorIvory}, {"Gray", kStockColorGray},
