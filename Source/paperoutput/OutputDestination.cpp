@@ -73,15 +73,23 @@ SInt32 OutputDestinationOfFirstDevice(SInt32 destination)
     return IsOffered(resolved) ? resolved : kUnset;
 }
 
+SInt32 OutputDestinationOnThisPrinter(SInt32 destination)
+{
+    // A ticket from an earlier import may still name the first device's top tray.
+    if (destination == kBinFirstTop)
+        return OutputDestinationOfFirstDevice(destination);
+    // Either the number of its item, or the one that the panel writes for it.
+    if (destination == kUnset || destination == kNoOutputDestinationChosen || IsListed(destination) ||
+        IsOffered(destination))
+        return destination;
+    return kUnset;
+}
+
 void ShowOutputDestination(ControlRef popup, SInt32 destination)
 {
     if (SetPopupButtonToTicketValue(popup, destination))
         return;
-    // A ticket from an earlier import may still name the first device's top tray.
-    const SInt32 resolved = destination == kBinFirstTop ? OutputDestinationOfFirstDevice(destination) : destination;
-    if (SetPopupButtonToTicketValue(popup, resolved))
-        return;
-    const auto becomesIt = [&](SInt32 listed) { return OutputDestinationForFinisher(listed) == resolved; };
+    const auto becomesIt = [&](SInt32 listed) { return OutputDestinationForFinisher(listed) == destination; };
     SetControlValue(popup, std::max(FindItem(popup, becomesIt), 1));
 }
 

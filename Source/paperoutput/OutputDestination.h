@@ -27,6 +27,11 @@ SInt32 OutputDestinationForFinisher(SInt32 destination);
 // this printer. Other destinations stay as they are, and one that this printer lacks is left to the printer (unset).
 SInt32 OutputDestinationOfFirstDevice(SInt32 destination);
 
+// What a ticket's tray is on this printer: a job ticket's top tray of the first device becomes the one it stands for,
+// and a tray that this printer lacks is left to the printer (unset), as its pop-up shows it. Printer Default and no
+// tray chosen stay as they are.
+SInt32 OutputDestinationOnThisPrinter(SInt32 destination);
+
 // Takes either number of such a tray, and shows the first item for a destination that the printer does not list.
 void ShowOutputDestination(ControlRef popup, SInt32 destination);
 

@@ -1,4 +1,5 @@
 #include "platform/foundation/CFPropertyList.h"
+#include "platform/foundation/Format.h"
 #include "support/PaperJob.h"
 
 TEST(PaperOutputPanel, ChoicesReachTheTicketAndComeBackFromIt)
@@ -81,6 +82,32 @@ TEST(PaperOutputPanel, StaplingMovesTheOutputOnlyFromTheTopTray)
         print
     )");
     EXPECT_EQ(job.printed("FinishingOutputDestination"), "absent");
+}
+
+// A ticket from a printer with other trays, or from an earlier import: what the pop-up shows is what prints.
+TEST(PaperOutputPanel, PrintsTheTrayOfATicketAsItShowsIt)
+{
+    const struct {
+        const char* finisher;
+        SInt32 given;
+        const char* shown;
+        const char* printed;
+    } cases[] = {
+        {"StdFinisher", 18, "Printer Default", "absent"},
+        {"R5Finisher", 16, "Printer Default", "absent"},
+        {"R5Finisher", 3, "Top Tray", "18"},
+        {"R5Finisher", 18, "Top Tray", "18"},
+        {"HCSR5Finisher", 20, "Top Tray", "20"},
+        {"HCSR5Finisher", 18, "Top Tray", "20"},
+    };
+    for (const auto& c : cases) {
+        PaperJob job;
+        job.withPPD(PPDVariant().withDefault("Option1", c.finisher));
+        job.startingWith({{"FinishingOutputDestination", c.given}},
+                         "<key>com.orvel.print.JobType</key><dict><key>JobType</key><integer>1</integer></dict>");
+        job.run(Format("expect QPDE:126 text '%s' \n print", c.shown));
+        EXPECT_EQ(job.printed("FinishingOutputDestination"), c.printed) << c.finisher << " " << c.given;
+    }
 }
 
 TEST(PaperOutputPanel, AnUnsetStapleDoesNotHideTheChosenOne)
