@@ -158,8 +158,13 @@ void DeleteWatermark(Context& context)
                                        Format(text("Delete Watermark Message"), *context.watermark),
                                        text("Yes Command"), text("No Command")) != AlertResponse::Default)
         return;
-    removeWatermarkData(*std::exchange(context.watermark, std::nullopt));
+    // One that stays in the store stays chosen, and the menu shows what the store holds.
+    const bool removed = removeWatermarkData(*context.watermark);
+    if (removed)
+        context.watermark.reset();
     LoadWatermarks(context);
+    if (!removed)
+        ShowLocalizedCaution(context.bundle, "Watermark Delete Header", "Watermark Store Unwritable");
 }
 
 OSStatus WatermarkMenuEventHandler(const Event& event, Context& context)

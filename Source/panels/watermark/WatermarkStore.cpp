@@ -180,7 +180,7 @@ bool removeWatermarkData(std::string_view name)
         names.erase(listed);
         changes.push_back(ListChange(store, names));
     }
-    return WriteStore(changes) == 0;
+    return WriteStoreReporting(changes);
 }
 
 bool saveWatermarkList(std::span<const std::string> names)
