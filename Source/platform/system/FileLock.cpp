@@ -48,7 +48,11 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience)
     : lock(std::make_unique<Lock>(PathFor(path)))
 {
     lock->file.setStaleLockTime(kStaleAfterMilliseconds);
-    lock->held = lock->file.tryLock(static_cast<int>(patience.count()));
+    // A folder, a link or a pipe there is no lock that anyone will let go of, so it is not waited for.
+    std::error_code unknown;
+    const auto standing = std::filesystem::symlink_status(PathFor(path), unknown);
+    const bool inTheWay = std::filesystem::exists(standing) && !std::filesystem::is_regular_file(standing);
+    lock->held = !inTheWay && lock->file.tryLock(static_cast<int>(patience.count()));
     if (!lock->held)
         lock->folder = LockFolderOf(path, patience);
 }
