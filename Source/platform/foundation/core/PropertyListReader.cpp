@@ -113,9 +113,11 @@ std::optional<std::string> UTF8FromLittleEndianUTF32(std::string_view xml)
     constexpr std::string_view kStarts[] = {{"\xFF\xFE\0\0", 4}, {"<\0\0\0", 4}};
     if (std::ranges::none_of(kStarts, [&](std::string_view start) { return xml.starts_with(start); }))
         return std::nullopt;
+    if (xml.size() % 4 != 0)
+        return std::string();
     std::u32string characters;
     characters.reserve(xml.size() / 4);
-    for (size_t at = 0; at + 4 <= xml.size(); at += 4) {
+    for (size_t at = 0; at < xml.size(); at += 4) {
         char32_t character = 0;
         for (size_t byte = 4; byte-- > 0;)
             character = character << 8 | static_cast<unsigned char>(xml[at + byte]);
@@ -124,8 +126,6 @@ std::optional<std::string> UTF8FromLittleEndianUTF32(std::string_view xml)
         if (at > 0 || character != 0xFEFF)
             characters.push_back(character);
     }
-    if (xml.size() % 4 != 0)
-        return std::string();
     std::string text = EncodeUTF8(characters);
     if (const Declared declared = DeclaredEncoding(text); !declared.name.empty())
         text.replace(declared.at, declared.name.size(), "UTF-8");
