@@ -76,27 +76,27 @@ TEST(UnstoredChanges, AFullDiskOrAReadOnlyFolderLosesNoPaperAndSaysSo)
     job.run("choose QPDE:107 SetupStockLibrary \n expect QPDE:27100 rows 1 \n expect QPDE:27100 rows/1/2 'Paper 1'");
 }
 
-TEST(UnstoredChanges, AWatermarkThatCannotBeDeletedStaysChosenAndSaysSo)
+TEST(UnstoredChanges, AWatermarkThatCannotBeDeletedStaysAndIsReported)
 {
     PaperJob job;
     const SmallDisk disk(job.home.path("Application Support/Orvel"));
     if (!disk)
         GTEST_SKIP() << "no file system can be mounted here";
-    const std::string panel = "choose Qshl:16 BookletWatermarkPanelTitle\n";
-    job.run(panel + "choose QPDE:6007 Draft \n cancel");
-
+    const std::string panel = "choose Qshl:16 BookletWatermarkPanelTitle \n";
+    job.run(panel + "expect QPDE:6007 items 9 \n cancel");
     ASSERT_TRUE(disk.makeReadOnly());
     job.run(panel + R"(
-        choose QPDE:6007 Draft
+        choose QPDE:6007 Copy
         choose QPDE:6007 Delete
-        answer Yes
+        answer 'Yes Command'
         expect window title 'The watermark cannot be deleted.'
+        expect window text contains 'cannot be written'
         check
         answer OK
-        expect QPDE:6007 text Draft
-        choose QPDE:6007 Copy
-        choose QPDE:6007 Draft
+        expect QPDE:6007 items 9
+        expect QPDE:6007 text Copy
     )");
+    EXPECT_THAT(job.err(), testing::HasSubstr("saveWatermarkData: Error 30 writing data to file"));
 }
 
 // A folder in a stored file's place takes no write, whoever runs the test.

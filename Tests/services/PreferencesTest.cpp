@@ -382,4 +382,19 @@ TEST_F(StoredFileSharing, ALockThatCannotBeMadeDelaysAWriteBrieflyAtMost)
     EXPECT_EQ(ValueAt(DictionaryFromFile(user.path("file")), "value"), "1");
 }
 
+TEST_F(StoredFileSharing, WritersThatCannotMakeTheLockFileStillTakeTurns)
+{
+    const std::string file = user.path("file");
+    std::filesystem::create_directories(FileLock::PathFor(file) + "/in the way");
+    auto start = std::chrono::steady_clock::now();
+    const FileLock first(file);
+    ASSERT_TRUE(first.isHeld());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, FileLock::kUsualPatience / 2);  // no one will free a folder
+    constexpr std::chrono::milliseconds kPatience{100};
+    start = std::chrono::steady_clock::now();
+    const FileLock second(file, kPatience);
+    EXPECT_FALSE(second.isHeld());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3 * kPatience);
+}
+
 }  // namespace

@@ -159,11 +159,12 @@ void DeleteWatermark(Context& context)
                                        text("Yes Command"), text("No Command")) != AlertResponse::Default)
         return;
     // One that stays in the store stays chosen, and the menu shows what the store holds.
-    if (removeWatermarkData(*context.watermark))
+    const bool removed = removeWatermarkData(*context.watermark);
+    if (removed)
         context.watermark.reset();
-    else
-        ShowLocalizedCaution(context.bundle, "Watermark Not Deleted Header", "Watermark Store Unwritable");
     LoadWatermarks(context);
+    if (!removed)
+        ShowLocalizedCaution(context.bundle, "Watermark Delete Header", "Watermark Store Unwritable");
 }
 
 OSStatus WatermarkMenuEventHandler(const Event& event, Context& context)

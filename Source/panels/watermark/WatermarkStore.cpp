@@ -96,12 +96,13 @@ Dictionary ReadStore()
     return Dictionary(CopyXMLData(kStoreFile));
 }
 
-// The names of the records that the store holds, for a store that has lost its list.
+// The names of the records that the store holds, for a store that has lost its list. A list that has become a
+// dictionary is no record.
 std::vector<std::string> RecordNames(DictionaryView store)
 {
     std::vector<std::string> names;
     for (const auto& [key, value] : CFDictionaryGetEntries(store.get())) {
-        if (CFCast<CFDictionaryRef>(value))
+        if (CFCast<CFDictionaryRef>(value) && key != kListKey)
             names.push_back(key);
     }
     return names;
@@ -180,7 +181,7 @@ bool removeWatermarkData(std::string_view name)
         names.erase(listed);
         changes.push_back(ListChange(store, names));
     }
-    return WriteStore(changes) == 0;
+    return WriteStoreReporting(changes);
 }
 
 bool saveWatermarkList(std::span<const std::string> names)

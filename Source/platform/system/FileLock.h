@@ -6,9 +6,10 @@
 #include <string>
 
 // Held from construction to destruction, when it could be had. It lives in a hidden file beside `path`; one whose
-// process is gone, or that has been held far longer than any write takes, is taken over. Where it cannot be had in
-// `patience` (another process holds it, the folder is read-only or takes no files), isHeld() says so at once and the
-// caller goes on without it.
+// process is gone, or that has been held far longer than any write takes, is taken over. Where that file cannot be had
+// in `patience` (another process holds it and hangs, something else stands in its place), the folder of `path` is
+// locked in its stead, so that the processes in that plight still take turns; where neither can be had in `patience`
+// (the folder is read-only, or takes no files), isHeld() says so and the caller goes on without it.
 class FileLock {
 public:
     static constexpr std::chrono::milliseconds kUsualPatience{500};

@@ -1,5 +1,7 @@
 #include "services/settings/InputHistory.h"
 
+#include <limits>
+
 #include "services/Preferences.h"
 
 namespace {
@@ -12,9 +14,10 @@ Ref<CFArrayRef> StoredHistory(std::string_view historyKey)
     return Retained(DictionaryView(file).array(historyKey));
 }
 
-bool Write(std::string_view historyKey, Ref<CFTypeRef> before, std::span<const std::string> entries, MergeUnit unit)
+bool Write(std::string_view historyKey, Ref<CFTypeRef> before, std::span<const std::string> entries, MergeUnit unit,
+           size_t longest = std::numeric_limits<size_t>::max())
 {
-    const StoredChange change{std::string(historyKey), std::move(before), CreateArrayOfStrings(entries), unit};
+    const StoredChange change{std::string(historyKey), std::move(before), CreateArrayOfStrings(entries), unit, longest};
     return ChangeUserPreferences(kHistoryFile, {&change, 1});
 }
 
@@ -26,9 +29,9 @@ std::vector<std::string> ReadInputHistory(std::string_view historyKey)
 }
 
 bool WriteInputHistory(std::string_view historyKey, std::span<const std::string> read,
-                       std::span<const std::string> entries)
+                       std::span<const std::string> entries, size_t longest)
 {
-    return Write(historyKey, CreateArrayOfStrings(read), entries, MergeUnit::List);
+    return Write(historyKey, CreateArrayOfStrings(read), entries, MergeUnit::List, longest);
 }
 
 bool WriteInputHistory(std::string_view historyKey, std::span<const std::string> entries)

@@ -1,5 +1,6 @@
 #include "services/ui/ComboBox.h"
 
+#include <limits>
 #include <memory>
 
 #include "platform/foundation/Locale.h"
@@ -76,9 +77,11 @@ bool RememberText(ControlRef box, _OComboBoxContext& context)
         return true;
     const std::vector<std::string> read = context.history;
     context.history.insert(context.history.begin(), text);
-    if (const SInt32 most = context.options.maximumHistoryEntries; most > 0 && std::ssize(context.history) > most)
-        context.history.resize(most);
-    return WriteInputHistory(context.options.historyKey, read, context.history);
+    const SInt32 most = context.options.maximumHistoryEntries;
+    const size_t longest = most > 0 ? static_cast<size_t>(most) : std::numeric_limits<size_t>::max();
+    if (context.history.size() > longest)
+        context.history.resize(longest);
+    return WriteInputHistory(context.options.historyKey, read, context.history, longest);
 }
 
 // A number outside the range is replaced by the nearest limit, in the field too.

@@ -26,7 +26,9 @@ TEST(WatermarkStore, ThatLostItsListKeepsItsWatermarksAndGetsNoDefaults)
     const struct {
         std::string list;
         bool kept;
-    } cases[] = {{"", false}, {"<key>WatermarkListEntries</key><string>Alpha</string>", true}};
+    } cases[] = {{"", false},
+                 {"<key>WatermarkListEntries</key><string>Alpha</string>", true},
+                 {"<key>WatermarkListEntries</key><dict><key>a</key><string>Alpha</string></dict>", true}};
     for (const auto& [list, kept] : cases) {
         SCOPED_TRACE(list);
         PaperJob job;

@@ -108,14 +108,9 @@ TEST(PropertyList, BothReadersReadEveryEncodingThatXMLKnowsAlike)
 {
     const std::string body = "<plist><dict><key>name</key><string>Caf\u00e9 \u00c5</string></dict></plist>";
     const auto expected = DictionaryFromXML("<key>name</key><string>Caf\u00e9 \u00c5</string>");
-    // The C library writes UTF-16 and UTF-32 with a byte order mark, little-endian. libxml2 2.9 reads no
-    // little-endian UTF-32, so there only the two readers' agreement is asked for.
-    const struct {
-        const char* encoding;
-        bool isRead;
-    } cases[] = {{"UTF-16LE", true},  {"UTF-16BE", true}, {"UTF-16", true}, {"UTF-32BE", true},
-                 {"UTF-32LE", false}, {"UTF-32", false},  {"IBM037", true}};
-    for (const auto& [encoding, isRead] : cases) {
+    // The C library writes UTF-16 and UTF-32 with a byte order mark, little-endian.
+    const char* const encodings[] = {"UTF-16LE", "UTF-16BE", "UTF-16", "UTF-32BE", "UTF-32LE", "UTF-32", "IBM037"};
+    for (const char* encoding : encodings) {
         for (const bool declared : {true, false}) {
             SCOPED_TRACE(std::string(encoding) + (declared ? " declared" : ""));
             const std::string start = "<?xml version=\"1.0\"" + std::string(declared ? " encoding=\"" : "") +
@@ -123,10 +118,14 @@ TEST(PropertyList, BothReadersReadEveryEncodingThatXMLKnowsAlike)
             if (!declared && std::string_view(encoding) == "IBM037")
                 continue;  // EBCDIC is XML only where it says so
             const auto [list, dropped] = ReadBothWays(Encoded(start + body, encoding));
-            EXPECT_TRUE(list ? CFEqual(list, expected) : !isRead);
+            EXPECT_TRUE(list && CFEqual(list, expected));
             EXPECT_THAT(dropped, testing::IsEmpty());
         }
     }
+    // A unit that holds no character, such as half of a UTF-16 pair, makes it no text.
+    std::string broken = Encoded(body, "UTF-32LE");
+    broken.replace(broken.find(std::string("C\0\0\0", 4)), 4, std::string("\0\xD8\0\0", 4));
+    EXPECT_FALSE(ReadBothWays(broken).first);
 }
 
 TEST(PropertyList, AUTF8MarkWinsOverTheEncodingDeclaredAfterItAndADoubtIsReported)

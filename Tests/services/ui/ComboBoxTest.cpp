@@ -78,6 +78,20 @@ TEST_F(ComboBoxTest, OnlyANewTextThatIsSavedEntersTheHistory)
     }
 }
 
+// As two dialogs do, each of which adds its own.
+TEST_F(ComboBoxTest, TwoBoxesThatSaveInTurnKeepTheHistoryToItsLength)
+{
+    options.maximumHistoryEntries = 3;
+    WriteInputHistory(kHistoryKey, Texts{"c", "b", "a"});
+    HistoryComboBox first(add(ControlKind::ComboBox, 2), options);
+    HistoryComboBox second(add(ControlKind::ComboBox, 3), options);
+    first.setValue("d");
+    second.setValue("e");
+    first.saveHistory();
+    second.saveHistory();
+    EXPECT_THAT(ReadInputHistory(kHistoryKey), ElementsAre("e", "d", "c"));
+}
+
 TEST_F(ComboBoxTest, EntriesThatDoNotFitAreKeptButNotOffered)
 {
     WriteUserPreferences("com.orvel.print.inputhistory.plist", DictionaryFromXML(R"(

@@ -105,6 +105,33 @@ bool IsUTF8(std::string_view xml)
     return name.empty() || NamesUTF8(name);
 }
 
+// libxml2 reads no little-endian UTF-32, which the C library writes for "UTF-32", with a byte order mark or without. It
+// is read as the UTF-8 that it spells, and its declaration is made to say so. Nothing when it is no such text, or a
+// unit of it holds no character.
+std::optional<std::string> UTF8FromLittleEndianUTF32(std::string_view xml)
+{
+    constexpr std::string_view kStarts[] = {{"\xFF\xFE\0\0", 4}, {"<\0\0\0", 4}};
+    if (std::ranges::none_of(kStarts, [&](std::string_view start) { return xml.starts_with(start); }))
+        return std::nullopt;
+    if (xml.size() % 4 != 0)
+        return std::string();
+    std::u32string characters;
+    characters.reserve(xml.size() / 4);
+    for (size_t at = 0; at < xml.size(); at += 4) {
+        char32_t character = 0;
+        for (size_t byte = 4; byte-- > 0;)
+            character = character << 8 | static_cast<unsigned char>(xml[at + byte]);
+        if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
+            return std::string();
+        if (at > 0 || character != 0xFEFF)
+            characters.push_back(character);
+    }
+    std::string text = EncodeUTF8(characters);
+    if (const Declared declared = DeclaredEncoding(text); !declared.name.empty())
+        text.replace(declared.at, declared.name.size(), "UTF-8");
+    return text;
+}
+
 bool HoldsOnlyASCII(std::string_view text)
 {
     return std::ranges::all_of(text, [](char each) { return static_cast<unsigned char>(each) < 0x80; });
@@ -155,6 +182,13 @@ public:
     Ref<CFTypeRef> read(std::string_view xml)
     {
         std::string marked;
+        if (auto decoded = UTF8FromLittleEndianUTF32(xml)) {
+            if (decoded->empty()) {
+                fail("it is UTF-32 with units that hold no character");
+                return nullptr;
+            }
+            xml = marked = std::move(*decoded);
+        }
         if (xml.starts_with(kUTF8Mark)) {
             xml.remove_prefix(kUTF8Mark.size());
             if (const Declared declared = DeclaredEncoding(xml); !declared.name.empty() && !NamesUTF8(declared.name))
