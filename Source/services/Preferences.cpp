@@ -310,13 +310,13 @@ bool WriteUserPreferences(std::string_view fileName, CFDictionaryRef preferences
     return ChangeUserPreferences(fileName, changes);
 }
 
-bool WriteUserPreference(std::string_view fileName, std::string_view key, const Value& value)
+bool WriteUserPreference(std::string_view fileName, std::string_view key, const Value& value, MergeUnit unit)
 {
     const std::string path = UserFilePath(fileName);
     if (path.empty())
         return false;
     const StoredChange change{std::string(key), Retained(CFDictionaryGetValue(CurrentFile(path).dictionary, key)),
-                              Retained(value.get())};
+                              Retained(value.get()), unit};
     return ChangeUserPreferences(fileName, {&change, 1});
 }
 

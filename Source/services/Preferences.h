@@ -36,8 +36,9 @@ bool ChangeUserPreferences(std::string_view fileName, std::span<const StoredChan
 // Makes the file hold `preferences`: each key that differs from what this dialog read is a change of its own.
 bool WriteUserPreferences(std::string_view fileName, CFDictionaryRef preferences);
 
-// Changes one key of the user's file and keeps the others.
-bool WriteUserPreference(std::string_view fileName, std::string_view key, const Value& value);
+// Changes one key of the user's file and keeps the others: against what the file holds there now, merged by `unit`.
+bool WriteUserPreference(std::string_view fileName, std::string_view key, const Value& value,
+                         MergeUnit unit = MergeUnit::Whole);
 
 // The user's file or, without a Preferences folder, the machine's "OrvelFeatures.plist". NULL when there is neither.
 Ref<CFMutableDictionaryRef> CopyUserOrMachinePreferences(std::string_view fileName);

@@ -74,9 +74,5 @@ void storeColumnWidths(ControlRef browser)
         widths.set(FourCharCodeToString(column.property), column.width);
     // Column by column, so that what another dialog stored of the others stays; nothing is written when they are as
     // they were.
-    const auto file = CopyUserPreferences(kStockLibraryFile);
-    const StoredChange change{StockLibraryKey::kColumnWidths,
-                              Retained(DictionaryView(file).dictionary(StockLibraryKey::kColumnWidths).get()),
-                              widths.ref(), MergeUnit::Entries};
-    ChangeUserPreferences(kStockLibraryFile, {&change, 1});
+    WriteUserPreference(kStockLibraryFile, StockLibraryKey::kColumnWidths, widths, MergeUnit::Entries);
 }
