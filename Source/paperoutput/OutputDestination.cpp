@@ -13,21 +13,30 @@ bool IsTopTray(SInt32 destination)
     return destination == kBinTop || destination == kBinTopTray;
 }
 
-// Whether the pop-up has an item for the tray. Choices that the finisher lacks are not on it.
-bool IsListed(SInt32 destination)
-{
-    return PPDOffersChoice(PPDGetCurrent(), "OutputBin", PPDChoiceForTicketValue("OutputBin", destination));
-}
+// The trays of the pop-up's items, in order. Choices that the finisher lacks are not on it, and several names may
+// stand for one tray.
+class ListedDestinations {
+public:
+    ListedDestinations() : trays(PPDOfferedTicketValues(PPDGetCurrent(), "OutputBin")) {}
 
-// Also under the number that the panel gives it behind a high capacity stacker.
-bool IsOffered(SInt32 destination)
-{
-    for (const SInt32 listed : {destination, SInt32{kBinTop}, SInt32{kBinTopTray}, SInt32{kBinStacker}}) {
-        if (OutputDestinationForFinisher(listed) == destination && IsListed(listed))
-            return true;
+    bool contains(SInt32 destination) const { return std::ranges::count(trays, destination) > 0; }
+
+    // Also under the number that the panel gives it behind a high capacity stacker.
+    bool offers(SInt32 destination) const
+    {
+        for (const SInt32 listed : {destination, SInt32{kBinTop}, SInt32{kBinTopTray}, SInt32{kBinStacker}}) {
+            if (OutputDestinationForFinisher(listed) == destination && contains(listed))
+                return true;
+        }
+        return false;
     }
-    return false;
-}
+
+    // What the pop-up shows for a tray that it has no item for, and so what is printed.
+    SInt32 leftToPrinter() const { return trays.empty() || contains(kUnset) ? kUnset : trays.front(); }
+
+private:
+    const std::vector<SInt32> trays;
+};
 
 bool AllowsTopTray(const FinishingSettings& settings)
 {
@@ -61,6 +70,7 @@ SInt32 OutputDestinationForFinisher(SInt32 destination)
 
 SInt32 OutputDestinationOfFirstDevice(SInt32 destination)
 {
+    const ListedDestinations listed;
     SInt32 resolved = destination;
     if (HasStackerBeforeFinisher()) {
         if (destination == kBinFirstTop)
@@ -68,9 +78,9 @@ SInt32 OutputDestinationOfFirstDevice(SInt32 destination)
         else if (destination == kBinStacker)
             resolved = kBinStackerMainTray;
     } else if (destination == kBinFirstTop) {
-        resolved = IsListed(kBinTop) && !IsListed(kBinTopTray) ? kBinTop : kBinTopTray;
+        resolved = listed.contains(kBinTop) && !listed.contains(kBinTopTray) ? kBinTop : kBinTopTray;
     }
-    return IsOffered(resolved) ? resolved : kUnset;
+    return listed.offers(resolved) ? resolved : listed.leftToPrinter();
 }
 
 SInt32 OutputDestinationOnThisPrinter(SInt32 destination)
@@ -79,15 +89,16 @@ SInt32 OutputDestinationOnThisPrinter(SInt32 destination)
     if (destination == kBinFirstTop)
         return OutputDestinationOfFirstDevice(destination);
     // Either the number of its item, or the one that the panel writes for it.
-    if (destination == kUnset || destination == kNoOutputDestinationChosen || IsListed(destination) ||
-        IsOffered(destination))
+    const ListedDestinations listed;
+    if (destination == kNoOutputDestinationChosen || listed.contains(destination) || listed.offers(destination))
         return destination;
-    return kUnset;
+    return listed.leftToPrinter();
 }
 
 void ShowOutputDestination(ControlRef popup, SInt32 destination)
 {
-    if (SetPopupButtonToTicketValue(popup, destination))
+    // Of two names for one tray, the one chosen stays.
+    if (GetPopupButtonTicketValue(popup) == destination || SetPopupButtonToTicketValue(popup, destination))
         return;
     const auto becomesIt = [&](SInt32 listed) { return OutputDestinationForFinisher(listed) == destination; };
     SetControlValue(popup, std::max(FindItem(popup, becomesIt), 1));

@@ -212,10 +212,8 @@ OSStatus ReadPaperOutputTicket(_PaperOutputContext& context, const Ticket& ticke
     ReadStock(context, ticket.dictionary(kJobLevelStockKey));
     // Printer Default is written as no tray at all, and a ticket that this panel wrote always has a job type.
     const bool namesNoTray = ticket.dictionary(kJobTypeKey) && !ticket.value(kOutputDestinationKey);
-    context.outputDestination = namesNoTray
-                                    ? kUnset
-                                    : OutputDestinationOnThisPrinter(
-                                          ticket.integer(kOutputDestinationKey).value_or(kNoOutputDestinationChosen));
+    context.outputDestination = OutputDestinationOnThisPrinter(
+        namesNoTray ? kUnset : ticket.integer(kOutputDestinationKey).value_or(kNoOutputDestinationChosen));
     ReadJobType(context, ticket.dictionary(kJobTypeKey));
     ReadBackgroundForms(context, ticket.dictionary(kBackgroundFormsOptionsKey));
     ReadBookletLayout(ticket, &context);

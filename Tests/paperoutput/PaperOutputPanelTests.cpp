@@ -110,6 +110,61 @@ TEST(PaperOutputPanel, PrintsTheTrayOfATicketAsItShowsIt)
     }
 }
 
+// The printer's names for the first stacker are Upper, Center and Bottom, one tray number for the three.
+TEST(PaperOutputPanel, KeepsATrayThatHasSeveralNames)
+{
+    const PPDVariant ppd = PPDVariant()
+                               .withDefault("Option1", "R5Finisher")
+                               .replacing("*OutputBin Stacker/",
+                                          "*OutputBin Center/Center Tray: \"\"\n*OutputBin Bottom/Bottom Tray: \"\"\n"
+                                          "*OutputBin Stacker/");
+    for (const char* tray : {"Center Tray", "Bottom Tray"}) {
+        SCOPED_TRACE(tray);
+        PaperJob job;
+        job.withPPD(ppd);
+        job.run(Format(R"(
+            choose QPDE:126 '%s'
+            choose Qshl:16 Advanced
+            choose Qshl:16 @1
+            expect QPDE:126 text '%s'
+            print
+        )",
+                       tray, tray));
+        EXPECT_EQ(job.printed("FinishingOutputDestination"), "5");
+
+        job.withPrintedTicket().run("expect QPDE:126 text 'Center Tray' \n print");
+        EXPECT_EQ(job.printed("FinishingOutputDestination"), "5");
+    }
+}
+
+// Without a Printer Default item, what the pop-up shows in its place prints.
+TEST(PaperOutputPanel, PrintsTheFirstTrayWhereItCannotLeaveTheTrayToThePrinter)
+{
+    const PPDVariant ppd = PPDVariant()
+                               .withDefault("Option1", "StdFinisher")
+                               .withDefault("OutputBin", "Auto")
+                               .replacing("*OutputBin PrinterDefault/Printer Default: \"\"\n", "");
+    const std::string normalJob =
+        "<key>com.orvel.print.JobType</key><dict><key>JobType</key><integer>1</integer></dict>";
+    const struct {
+        const char* given;
+        std::string entries;
+    } cases[] = {
+        {"a top tray that the printer lacks",
+         "<key>com.orvel.print.FinishingOutputDestination</key><integer>18</integer>"},
+        {"the printer's default", ""},
+        {"the printer's default, named",
+         "<key>com.orvel.print.FinishingOutputDestination</key><integer>-2147483648</integer>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        PaperJob job;
+        job.withPPD(ppd).withTicket(normalJob + c.entries);
+        job.run("expect QPDE:126 text 'Automatically Select' \n print");
+        EXPECT_EQ(job.printed("FinishingOutputDestination"), "1");
+    }
+}
+
 TEST(PaperOutputPanel, AnUnsetStapleDoesNotHideTheChosenOne)
 {
     PaperJob job;

@@ -8,6 +8,7 @@
 #include "panels/imageoptions/ImageOptionsKeys.h"
 #include "panels/jobnotes/JobNotesKeys.h"
 #include "platform/foundation/Format.h"
+#include "services/OutputBins.h"
 #include "shell/ShellKeys.h"
 #include "specialpages/SpecialPagesKeys.h"
 
@@ -17,9 +18,21 @@ constexpr Range kDocumentTypeVersions{0, 5};
 
 // clang-format off
 constexpr CodeRow kOutputBins[] = {
-    {1, kZUmtBinAutomatic}, {2, kZUmtBinTop}, {3, kZUmtBinTop}, {18, kZUmtBinTop}, {8, kZUmtBinTop1}, {9, kZUmtBinTop2},
-    {4, kZUmtBinStacker}, {12, kZUmtBinStacker}, {5, kZUmtBinStacker1}, {6, kZUmtBinStacker2}, {21, kZUmtBinStacker3},
-    {16, kZUmtBinHighCapacityTop}, {17, kZUmtBinHighCapacityStacker}, {20, kZUmtBinTray1}, {22, kZUmtBinTray2},
+    {kBinAuto, kZUmtBinAutomatic},
+    {kBinTop, kZUmtBinTop},
+    {kBinFirstTop, kZUmtBinTop},
+    {kBinTopTray, kZUmtBinTop},
+    {kBinTopTray1, kZUmtBinTop1},
+    {kBinTopTray2, kZUmtBinTop2},
+    {kBinStacker, kZUmtBinStacker},
+    {kBinOtherStacker, kZUmtBinStacker},
+    {kBinUpper, kZUmtBinStacker1},
+    {kBinLower, kZUmtBinStacker2},
+    {kBinStacker3, kZUmtBinStacker3},
+    {kBinStackerTopTray, kZUmtBinHighCapacityTop},
+    {kBinStackerMainTray, kZUmtBinHighCapacityStacker},
+    {kBinFinisherTopTray, kZUmtBinTray1},
+    {kBinFinisherSecondTray, kZUmtBinTray2},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include "panels/advanced/AdvancedKeys.h"
 #include "panels/jobnotes/JobNotesKeys.h"
 #include "paperoutput/PaperOutputMaps.h"
+#include "services/OutputBins.h"
 #include "services/settings/Localization.h"
 #include "stock/StockMaps.h"
 #include "stock/StockValues.h"
@@ -15,8 +16,9 @@ constexpr int kBlankLinesAtEnd = 4;
 
 // These tables give the key of each value's text.
 constexpr KeywordRow kOutputLocations[] = {
-    {"Auto", 1},         {"TopTray", 2},      {"TopTray", 3},    {"StackerTray", 4},
-    {"StackerTray1", 5}, {"StackerTray2", 6}, {"Top Tray 1", 8}, {"Top Tray 2", 9},
+    {"Auto", kBinAuto},           {"TopTray", kBinTop},         {"TopTray", kBinFirstTop},
+    {"StackerTray", kBinStacker}, {"StackerTray1", kBinUpper},  {"StackerTray2", kBinLower},
+    {"Top Tray 1", kBinTopTray1}, {"Top Tray 2", kBinTopTray2},
 };
 constexpr KeywordRow kShiftOptions[] = {
     {"Independent", kShiftIndependent},

@@ -1,6 +1,7 @@
 #include "services/ppd/PPD.h"
 
 #include <cstdio>
+#include <functional>
 #include <span>
 
 #include "platform/toolbox/Controls.h"
@@ -35,6 +36,17 @@ bool ConflictsWithDefaults(PPDRef ppd, const ppd_option_t& option, const char* c
 {
     ppdMarkDefaults(ppd);
     return ppdMarkOption(ppd, option.keyword, choice) > 0;
+}
+
+// In the PPD's order, with the setting value of each, or none where the tables do not know it. With `markDefaults`,
+// the choices that conflict with the printer's defaults are left out, and the last one tried stays marked.
+void ForEachChoice(PPDRef ppd, std::string_view option, const ppd_option_t& found, bool markDefaults,
+                   const std::function<void(const ppd_choice_t&, std::optional<SInt32> value)>& each)
+{
+    for (const ppd_choice_t& choice : std::span(found.choices, found.num_choices)) {
+        if (!markDefaults || !ConflictsWithDefaults(ppd, found, choice.choice))
+            each(choice, PPDFindTicketValue(option, choice.choice));
+    }
 }
 
 }  // namespace
@@ -100,15 +112,12 @@ SInt32 PPDPopulateMenuWithChoices(MenuRef menu, PPDRef ppd, std::string_view opt
         return 0;
     }
 
-    for (const ppd_choice_t& choice : std::span(found->choices, found->num_choices)) {
-        if (markDefaults && ConflictsWithDefaults(ppd, *found, choice.choice))
-            continue;
-        const auto value = PPDFindTicketValue(option, choice.choice);
+    ForEachChoice(ppd, option, *found, markDefaults, [&](const ppd_choice_t& choice, std::optional<SInt32> value) {
         if (!value)
             std::fprintf(stderr, "Skipped unrecognized choice in PPD: %s\n", choice.choice);
         else if (*value != kPPDUnknownChoice)
             AppendMenuItem(menu, {choice.text, command, *value});
-    }
+    });
     return CountMenuItems(menu);
 }
 
@@ -117,15 +126,17 @@ SInt32 PPDPopulatePopupWithChoices(ControlRef popup, PPDRef ppd, std::string_vie
     return PPDPopulateMenuWithChoices(GetControlMenu(popup), ppd, option, 0, markDefaults);
 }
 
-bool PPDOffersChoice(PPDRef ppd, std::string_view option, std::string_view choice)
+std::vector<SInt32> PPDOfferedTicketValues(PPDRef ppd, std::string_view option)
 {
-    ppd_option_t* found = FindOption(ppd, option);
-    const std::string keyword = ConvertFromUTF8(choice, PPDGetEncoding(ppd));
-    if (!found || !ppdFindChoice(found, keyword.c_str()))
-        return false;
-    const bool conflicts = ConflictsWithDefaults(ppd, *found, keyword.c_str());
-    ppdMarkDefaults(ppd);
-    return !conflicts;
+    std::vector<SInt32> values;
+    if (const ppd_option_t* found = ppd ? FindOption(ppd, option) : nullptr) {
+        ForEachChoice(ppd, option, *found, true, [&](const ppd_choice_t&, std::optional<SInt32> value) {
+            if (value && *value != kPPDUnknownChoice)
+                values.push_back(*value);
+        });
+        ppdMarkDefaults(ppd);
+    }
+    return values;
 }
 
 void PPDGetTicketValueForChoiceOrDefault(PPDRef ppd, PMTicketRef ticket, std::string_view option, SInt32* value)

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/foundation/Text.h"
 #include "platform/printing/PMTicket.h"
@@ -28,8 +29,8 @@ std::optional<std::string> PPDCopyDefaultChoice(PPDRef ppd, std::string_view opt
 SInt32 PPDPopulateMenuWithChoices(MenuRef menu, PPDRef ppd, std::string_view option, FourCharCode command,
                                   bool markDefaults);
 SInt32 PPDPopulatePopupWithChoices(ControlRef popup, PPDRef ppd, std::string_view option, bool markDefaults);
-// Whether such a menu, with `markDefaults`, has the choice.
-bool PPDOffersChoice(PPDRef ppd, std::string_view option, std::string_view choice);
+// The refCons of such a menu with `markDefaults`, in its order. Several choices may stand for one value.
+std::vector<SInt32> PPDOfferedTicketValues(PPDRef ppd, std::string_view option);
 
 constexpr SInt32 kPPDUnknownChoice = -1;
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "panels/advanced/AdvancedKeys.h"
-#include "paperoutput/OutputDestination.h"
 #include "paperoutput/PaperOutputKeys.h"
 #include "paperoutput/finishing/FinishingValues.h"
+#include "services/OutputBins.h"
 #include "services/settings/SettingMap.h"
 #include "stock/StockValues.h"
 
