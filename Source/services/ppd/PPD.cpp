@@ -49,6 +49,12 @@ void ForEachChoice(PPDRef ppd, std::string_view option, const ppd_option_t& foun
     }
 }
 
+// libcups passes the bytes of a PPD that says it is UTF-8 on as they are.
+std::string TextOf(const ppd_choice_t& choice)
+{
+    return EncodeUTF8(DecodeUTF8(choice.text));
+}
+
 }  // namespace
 
 PPDRef PPDGetCurrent()
@@ -91,7 +97,7 @@ std::optional<std::string> PPDCopyChoiceText(PPDRef ppd, std::string_view option
 {
     const ppd_choice_t* found =
         ppdFindChoice(FindOption(ppd, option), ConvertFromUTF8(choice, PPDGetEncoding(ppd)).c_str());
-    return found ? std::optional<std::string>(found->text) : std::nullopt;
+    return found ? std::optional(TextOf(*found)) : std::nullopt;
 }
 
 std::optional<std::string> PPDCopyDefaultChoice(PPDRef ppd, std::string_view option)
@@ -116,7 +122,7 @@ SInt32 PPDPopulateMenuWithChoices(MenuRef menu, PPDRef ppd, std::string_view opt
         if (!value)
             std::fprintf(stderr, "Skipped unrecognized choice in PPD: %s\n", choice.choice);
         else if (*value != kPPDUnknownChoice)
-            AppendMenuItem(menu, {choice.text, command, *value});
+            AppendMenuItem(menu, {TextOf(choice), command, *value});
     });
     return CountMenuItems(menu);
 }

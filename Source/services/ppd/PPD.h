@@ -21,6 +21,7 @@ void PPDCloseCurrent();
 TextEncoding PPDGetEncoding(PPDRef ppd);
 std::string_view PPDGetManufacturer(PPDRef ppd);
 
+// Always UTF-8: bytes that are not become U+FFFD.
 std::optional<std::string> PPDCopyChoiceText(PPDRef ppd, std::string_view option, std::string_view choice);
 std::optional<std::string> PPDCopyDefaultChoice(PPDRef ppd, std::string_view option);
 

@@ -82,6 +82,26 @@ TEST_F(PPD, TextsArriveAsUTF8)
     EXPECT_EQ(PPDCopyChoiceText(PPDGetCurrent(), "Missing", "None"), std::nullopt);
 }
 
+// What cannot be read is replaced, and what can stays.
+TEST_F(PPD, ATextThatIsNotTheUTF8ItClaimsIsMadeUTF8)
+{
+    const struct {
+        std::string bytes, text;
+    } cases[] = {
+        {"Caf<E9> <C3A9>", "Caf\uFFFD é"},
+        {"<FF>One<C0AF>", "\uFFFDOne\uFFFD\uFFFD"},
+        {"<EDA080>Two<F4908080>", "\uFFFD\uFFFD\uFFFDTwo\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"Cut <E282>", "Cut \uFFFD\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        startJob(PPDVariant().replacing("ISOLatin1", "UTF-8").replacing("One-Sided", c.bytes));
+        EXPECT_EQ(PPDCopyChoiceText(PPDGetCurrent(), "Duplex", "None"), c.text);
+        PPDPopulatePopupWithChoices(popup, PPDGetCurrent(), "Duplex", false);
+        EXPECT_EQ(items().at(0), c.text + "=1");
+    }
+}
+
 TEST_F(PPD, TextsOfNoNamedEncodingAreNotConvertedTwice)
 {
     startJob(PPDVariant().replacing("*LanguageEncoding: ISOLatin1\n", "").replacing("One-Sided", "<E9>"));
