@@ -83,9 +83,6 @@ constexpr _SettingMap kCompleteTypes[] = {
     {"StockTypeCustom7", kStockTypeCustom7},
 };
 
-// Printers list them, and a job ticket carries them as they are, but no menu offers them.
-constexpr SInt32 kTypesOfPrintersOnly[] = {kStockTypeBond, kStockTypeTabStock, kStockTypeOther};
-
 constexpr _SettingMap kColors[] = {
     {"PrinterDefault", kUnset},
     {"StockColorWhite", kStockColorWhite},
@@ -164,8 +161,3 @@ constinit const SettingMap FinishMap = kFinishes;
 constinit const SettingMap FinishMap1 = kCompleteFinishes;
 constinit const SettingMap GrainMap = kGrains;
 constinit const SettingMap StockDescriptionMap = kDescriptions;
-
-bool IsUsableStockType(SInt32 type)
-{
-    return TicketToUI(StockTypeMap, type) != -1 || std::ranges::count(kTypesOfPrintersOnly, type) > 0;
-}

@@ -19,10 +19,6 @@ extern const SettingMap GrainMap;
 extern const SettingMap CompleteStockTypeMap;
 extern const SettingMap CompleteStockColorMap;
 
-// A paper of that type can be used in a job: the type menu offers it, or a printer lists it and the job ticket carries
-// it.
-bool IsUsableStockType(SInt32 type);
-
 // Its pop-up is set by position, since a description has no code.
 extern const SettingMap StockDescriptionMap;
 enum StockDescriptionItem : MenuItemIndex { kNoDescriptionItem = 1, kCustomDescriptionItem };

@@ -17,7 +17,7 @@ struct OfferedValues {
 
 constexpr OfferedValues kOfferedValues[] = {
     {[](const Stock& stock) { return IsIn(StockColorMap, stock.color()); }, &Stock::setColor},
-    {[](const Stock& stock) { return IsUsableStockType(stock.type()); }, &Stock::setType},
+    {[](const Stock& stock) { return IsIn(StockTypeMap, stock.type()); }, &Stock::setType},
     {[](const Stock& stock) { return IsIn(StockPunchedMap, stock.punched()); }, &Stock::setPunched},
     {[](const Stock& stock) { return IsIn(WeightMap, stock.weight()) || kStockWeightRange.contains(stock.weight()); },
      &Stock::setWeight},

@@ -147,21 +147,24 @@ TEST(PrinterPaperList, WithoutAPrinterToAskTheListIsEmpty)
 
 }  // namespace
 
-// The rows are in the order of their names.
-TEST(PrinterPaperList, NamesEveryTypeAndUsesInAJobThoseThatAJobCanPrintOn)
+// The rows are in the order of their names. Only the types of the type menu can be used in a job.
+TEST(PrinterPaperList, NamesEveryTypeAndUsesInAJobOnlyThoseOfTheTypeMenu)
 {
     const struct {
         int row;
         const char* type;
         std::optional<int> printed;  // none when the paper cannot be used
     } cases[] = {
-        {2, "Bond", 13},
-        {16, "Other", 22},
-        {21, "Tab Stock", 24},
+        {2, "Bond", std::nullopt},
+        {16, "Other", std::nullopt},
+        {21, "Tab Stock", std::nullopt},
         {8, "Envelope", std::nullopt},
+        {17, "Plain", 1},
+        {20, "Labels", 9},
     };
     const IPPPrinter printer(kPapersOfEveryType);
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
         PaperJob job;
         job.withOptions({"--device-uri", printer.uri()});
         job.run(kOpenPrinterList + Format(R"(
