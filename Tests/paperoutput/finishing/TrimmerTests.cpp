@@ -1,5 +1,6 @@
 #include "paperoutput/finishing/FinishingValues.h"
 #include "paperoutput/finishing/trimmer/TrimRange.h"
+#include "platform/foundation/Format.h"
 #include "support/PaperJob.h"
 
 namespace {
@@ -88,7 +89,7 @@ TEST(Trimmer, DigitsBeyondTheHundredthsAreCutAsThePrinterCutsThem)
         expect QPDE:122 text contains '130.79 mm'
         choose QPDE:123 cmd:Fold
         click cmd:TRIM
-        expect QPDE:5103 text 130.79
+        expect QPDE:5103 text 130.80
         ok
         ok
         print
@@ -110,13 +111,52 @@ TEST(Trimmer, ALengthInInchesIsConvertedBeforeItIsCutAndStaysWhenTheDialogIsConf
         expect QPDE:122 text contains '130.27 mm'
         choose QPDE:123 cmd:Fold
         click cmd:TRIM
-        expect QPDE:5103 text 5.12
+        expect QPDE:5103 text 5.13
         ok
         ok
         expect QPDE:122 text contains '130.27 mm'
         print
     )");
     job.expectPrinted({{"FinishingTrimLengthValue", 13027}});
+}
+
+// A4 folded is 148.52 mm long, to a part of a hundredth: the field rounds it as the range does.
+TEST(Trimmer, OpensAtTheShortestLengthThatTheRangeShowsAndPrintsIt)
+{
+    const struct {
+        const char* units;
+        const char* shortest;
+        const char* range;
+    } cases[] = {
+        {"Milimeter", "128.52", "128.52 - 146.52"},
+        {"Inches", "5.06", "5.06 - 5.77"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.units);
+        PaperJob job;
+        job.withOptions({"--paper", "iso-a4"});
+        job.run(Format(R"(
+            choose QPDE:123 cmd:Fold
+            click cmd:TRIM
+            cancel
+            click cmd:TRIM
+            click QPDE:5101
+            choose QPDE:5106 %s
+            expect QPDE:5103 text %s
+            expect QPDE:5109 text '%s'
+            ok
+            ok
+            expect QPDE:122 text contains '128.52 mm'
+            choose QPDE:123 cmd:Fold
+            click cmd:TRIM
+            expect QPDE:5103 text %s
+            ok
+            ok
+            print
+        )",
+                       c.units, c.shortest, c.range, c.shortest));
+        job.expectPrinted({{"FinishingTrimLengthValue", 12852}});
+    }
 }
 
 TEST(Trimmer, AnEmptyFieldNeverTrimsToNothing)

@@ -22,9 +22,10 @@ enum UnitsButton : SInt32 { kInchesButton = 1, kMillimetersButton };
 
 class TrimDialog : public ModalDialog {
 public:
-    // Both the range and the length are in millimetres.
-    TrimDialog(CFBundleRef bundle, TrimRange range, double length)
-        : ModalDialog(bundle, "Finishing", "TrimOutsideEdge"), allowed(range), firstLength(length)
+    // Both the range and the length are in millimetres. Without a length confirmed before, the dialog opens at the
+    // shortest.
+    TrimDialog(CFBundleRef bundle, TrimRange range, std::optional<double> confirmedBefore)
+        : ModalDialog(bundle, "Finishing", "TrimOutsideEdge"), allowed(range), confirmedBefore(confirmedBefore)
     {
         setHelpPage("paper_output/finishing/db_trim_outside_edge_d.htm");
         onHit(kCheckBox, [this] { enableControls(); });
@@ -39,27 +40,39 @@ public:
         setValue(kCheckBox, trimEnabled);
         enableControls();
         showUnits(trimUnits);
-        showLength(length());
+        showLength(confirmedBefore ? *confirmedBefore / MillimetersPerTrimUnit(shownUnits) : range().minimum);
+        opening = {shownUnits, shownText, confirmedBefore.value_or(shownNumber() * MillimetersPerTrimUnit(shownUnits))};
     }
 
     SInt32 units() const { return shownUnits; }
 
-    // An empty field stands for the length with which the dialog opened. A length that the dialog showed itself, and
-    // that nobody typed over, is the one it showed in full, not its hundredths.
-    double length() const
+    // What OK takes: the number in the field. The length with which the dialog opened stands for an empty field, and
+    // for the field as it opened, so that confirming again changes nothing.
+    double chosenLength() const
     {
-        if (isEmpty())
-            return firstLength / MillimetersPerTrimUnit(shownUnits);
-        return GetControlText(control(kLengthField)) == shownText ? shownLength : typedLength();
+        if (isEmpty() || (shownUnits == opening.units && GetControlText(control(kLengthField)) == opening.text))
+            return opening.millimeters / MillimetersPerTrimUnit(shownUnits);
+        return shownNumber();
     }
 
 private:
     bool isEmpty() const { return GetControlText(control(kLengthField)).empty(); }
-    double typedLength() const { return LocaleParseNumber(GetControlText(control(kLengthField))).value_or(0); }
+    double shownNumber() const { return LocaleParseNumber(GetControlText(control(kLengthField))).value_or(0); }
+
+    // What the arrows and a change of units start from: a length that the dialog showed itself, and that nobody
+    // typed over, is the one it showed in full, so that going to inches and back keeps it.
+    double length() const
+    {
+        if (isEmpty())
+            return opening.millimeters / MillimetersPerTrimUnit(shownUnits);
+        return GetControlText(control(kLengthField)) == shownText ? shownLength : shownNumber();
+    }
+
+    // With two decimals, rounded, as the range is.
     void showLength(double length)
     {
         shownLength = length;
-        shownText = LocaleFormatNumber(CutToHundredths(length), kTrimDecimals);
+        shownText = LocaleFormatNumber(length, kTrimDecimals);
         SetControlText(control(kLengthField), shownText);
     }
 
@@ -96,7 +109,7 @@ private:
 
     bool ValidateInputValues() const
     {
-        if (isEmpty() || range().accepts(length()))
+        if (isEmpty() || range().accepts(chosenLength()))
             return true;
         CFUserNotificationDisplayNotice(AlertLevel::Caution, "Invalid trimmed length",
                                         GetControlText(control(kRangeText)));
@@ -104,7 +117,12 @@ private:
     }
 
     const TrimRange allowed;
-    const double firstLength;
+    const std::optional<double> confirmedBefore;
+    struct {
+        SInt32 units;
+        std::string text;
+        double millimeters;
+    } opening;
     SInt32 shownUnits = kTrimMillimeters;
     double shownLength = 0;
     std::string shownText;
@@ -122,8 +140,10 @@ OSStatus RunModalTrimOutsideEdgeDialog(CFBundleRef bundle, SquareFoldAndTrim& se
     const TrimRange stored{settings.trimMinimum, settings.trimMaximum};
     const TrimRange range = stored == TrimRange{} ? ofPaper : stored;
     const double storedLength = settings.trimLength * MillimetersPerTrimUnit(settings.trimUnits);
+    // Cancel leaves the shortest length behind, which opens as the shortest, not as a length confirmed.
+    const bool isConfirmed = range == ofPaper && storedLength != 0 && storedLength != range.minimum;
 
-    TrimDialog dialog(bundle, range, range == ofPaper && storedLength != 0 ? storedLength : range.minimum);
+    TrimDialog dialog(bundle, range, isConfirmed ? std::optional(storedLength) : std::nullopt);
     if (!dialog)
         return dialog.status();
     dialog.show(settings.trimEnabled, settings.trimUnits);
@@ -133,7 +153,7 @@ OSStatus RunModalTrimOutsideEdgeDialog(CFBundleRef bundle, SquareFoldAndTrim& se
     settings.trimMaximum = range.maximum;
     settings.trimEnabled = confirmed && dialog.value(kCheckBox);
     settings.trimUnits = confirmed ? dialog.units() : kTrimMillimeters;
-    settings.trimLength = confirmed ? dialog.length() : range.minimum;
+    settings.trimLength = confirmed ? dialog.chosenLength() : range.minimum;
     settings.trimLengthValue = confirmed ? TrimLengthForTicket(settings.trimLength, settings.trimUnits) : 0;
     return noErr;
 }

@@ -45,11 +45,6 @@ TrimRange::Step TrimRange::step(double length, bool up) const
     return {moved, false};
 }
 
-double CutToHundredths(double length)
-{
-    return std::trunc(length * 100 + std::copysign(kSlack, length)) / 100;
-}
-
 SInt32 TrimLengthForTicket(double length, SInt32 trimUnits)
 {
     return RoundToInteger(std::floor(length * MillimetersPerTrimUnit(trimUnits) * 100 + kSlack));

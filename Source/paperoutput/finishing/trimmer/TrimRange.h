@@ -25,8 +25,5 @@ struct TrimRange {
     bool operator==(const TrimRange&) const = default;
 };
 
-// A length is shown with its hundredths, cut toward zero.
-double CutToHundredths(double length);
-
 // In 1/100 mm, rounded down: converted first, then cut once.
 SInt32 TrimLengthForTicket(double length, SInt32 trimUnits);
