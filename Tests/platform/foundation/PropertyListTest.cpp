@@ -189,6 +189,37 @@ TEST(PropertyList, EveryTypeComesBackInAnyLocale)
     }
 }
 
+// Stored files are compared and kept byte for byte, so their layout may not drift: a tab for each level, one element a
+// line, and entities only where they must be.
+TEST(PropertyList, IsWrittenInTheLayoutOfStoredFiles)
+{
+    EXPECT_EQ(CFPropertyListCreateXMLData(OneOfEachType()), R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+	<key>&lt;&amp;&gt;</key>
+	<string> é&#13;
+]]&gt;</string>
+	<key>array</key>
+	<array>
+		<true/>
+	</array>
+	<key>data</key>
+	<data>AP88</data>
+	<key>date</key>
+	<date>2001-09-09T01:46:40Z</date>
+	<key>dictionary</key>
+	<dict>
+	</dict>
+	<key>integer</key>
+	<integer>-1234567</integer>
+	<key>real</key>
+	<real>1280.627441</real>
+</dict>
+</plist>
+)");
+}
+
 TEST(PropertyList, StringsComeBackExactly)
 {
     const std::string cases[] = {
