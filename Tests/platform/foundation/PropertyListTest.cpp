@@ -108,24 +108,39 @@ TEST(PropertyList, BothReadersReadEveryEncodingThatXMLKnowsAlike)
 {
     const std::string body = "<plist><dict><key>name</key><string>Caf\u00e9 \u00c5</string></dict></plist>";
     const auto expected = DictionaryFromXML("<key>name</key><string>Caf\u00e9 \u00c5</string>");
-    // The C library writes UTF-16 and UTF-32 with a byte order mark, little-endian.
-    const char* const encodings[] = {"UTF-16LE", "UTF-16BE", "UTF-16", "UTF-32BE", "UTF-32LE", "UTF-32", "IBM037"};
-    for (const char* encoding : encodings) {
-        for (const bool declared : {true, false}) {
-            SCOPED_TRACE(std::string(encoding) + (declared ? " declared" : ""));
-            const std::string start = "<?xml version=\"1.0\"" + std::string(declared ? " encoding=\"" : "") +
-                                      (declared ? encoding : "") + (declared ? "\"" : "") + "?>";
-            if (!declared && std::string_view(encoding) == "IBM037")
-                continue;  // EBCDIC is XML only where it says so
-            const auto [list, dropped] = ReadBothWays(Encoded(start + body, encoding));
-            EXPECT_TRUE(list && CFEqual(list, expected));
-            EXPECT_THAT(dropped, testing::IsEmpty());
+    // Each byte order with a byte order mark and without, declared by its own name, by the name of both orders, or not
+    // at all. Without a mark, XML takes the name of both orders as big-endian, and the C library as little-endian; it
+    // writes them little-endian behind a mark of its own.
+    const struct {
+        const char* encoding;
+        const char* bothOrders;
+    } encodings[] = {
+        {"UTF-16LE", "UTF-16"}, {"UTF-16BE", "UTF-16"}, {"UTF-32LE", "UTF-32"}, {"UTF-32BE", "UTF-32"},
+        {"UTF-16", "UTF-16"},   {"UTF-32", "UTF-32"},   {"IBM037", nullptr},
+    };
+    for (const auto& [encoding, bothOrders] : encodings) {
+        for (const char* declared : {encoding, bothOrders, static_cast<const char*>(nullptr)}) {
+            for (const bool marked : {false, true}) {
+                SCOPED_TRACE(std::string(encoding) + " declared " + (declared ? declared : "not") +
+                             (marked ? ", marked" : ""));
+                const bool marksItself = bothOrders && std::string_view(encoding) == bothOrders;
+                if ((marked && (marksItself || !bothOrders)) || (!declared && !bothOrders))
+                    continue;  // EBCDIC is XML only where it says so, and without a mark
+                const std::string start =
+                    "<?xml version=\"1.0\"" + (declared ? " encoding=\"" + std::string(declared) + "\"" : "") + "?>";
+                const auto [list, dropped] = ReadBothWays(Encoded((marked ? "\uFEFF" : "") + start + body, encoding));
+                EXPECT_TRUE(list && CFEqual(list, expected));
+                EXPECT_THAT(dropped, testing::IsEmpty());
+            }
         }
     }
     // A unit that holds no character, such as half of a UTF-16 pair, makes it no text.
-    std::string broken = Encoded(body, "UTF-32LE");
-    broken.replace(broken.find(std::string("C\0\0\0", 4)), 4, std::string("\0\xD8\0\0", 4));
-    EXPECT_FALSE(ReadBothWays(broken).first);
+    for (const auto& [encoding, letter, half] :
+         {std::tuple{"UTF-32LE", "C\0\0\0", "\0\xD8\0\0"}, std::tuple{"UTF-32BE", "\0\0\0C", "\0\0\xD8\0"}}) {
+        std::string broken = Encoded(body, encoding);
+        broken.replace(broken.find(std::string(letter, 4)), 4, std::string(half, 4));
+        EXPECT_FALSE(ReadBothWays(broken).first) << encoding;
+    }
 }
 
 TEST(PropertyList, AUTF8MarkWinsOverTheEncodingDeclaredAfterItAndADoubtIsReported)
