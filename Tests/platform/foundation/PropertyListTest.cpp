@@ -109,8 +109,8 @@ TEST(PropertyList, BothReadersReadEveryEncodingThatXMLKnowsAlike)
     const std::string body = "<plist><dict><key>name</key><string>Caf\u00e9 \u00c5</string></dict></plist>";
     const auto expected = DictionaryFromXML("<key>name</key><string>Caf\u00e9 \u00c5</string>");
     // Each byte order with a byte order mark and without, declared by its own name, by the name of both orders, or not
-    // at all. Without a mark, XML takes the name of both orders as big-endian, and the C library as little-endian; it
-    // writes them little-endian behind a mark of its own.
+    // at all. Without a mark, Unicode takes the name of both orders for big-endian and the C library for little-endian,
+    // so only the first bytes tell; the C library writes that name little-endian, behind a mark of its own.
     const struct {
         const char* encoding;
         const char* bothOrders;
