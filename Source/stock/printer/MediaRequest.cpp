@@ -27,8 +27,10 @@ constexpr double kSecondsBetweenStopChecks = 0.05;
 
 // libcups reads a collection by calling itself, on the task's stack, and frees it the same way, so a reply is bounded
 // before libcups parses it. A printer's media database holds some hundreds of media of some hundred bytes each, and
-// nests two deep (a medium, its size): these leave room for a hundred times as many media, and eight times the depth.
+// nests two deep (a medium, its size): these leave room for ten times as many media, a hundred times the bytes, and
+// eight times the depth. A list of a hundred thousand media would hold the dialog up for seconds.
 constexpr size_t kLargestReply = size_t{16} << 20;
+constexpr size_t kMostMedia = 10'000;
 constexpr int kDeepestCollections = 16;
 // "100 Continue" and the like, before the answer itself.
 constexpr int kMostInterimAnswers = 8;
@@ -118,11 +120,12 @@ UInt32 BigEndian(std::string_view bytes)
     return number;
 }
 
-// Whether the attributes of an IPP message nest no deeper than `deepest` collections, stepped through as libcups reads
-// them: after 8 bytes of version, status and request ID, a tag below 0x10 starts a group, 0x03 ends them all, and any
-// other is an attribute's, with a name and a value, each behind its length in 2 bytes. A message cut short is left for
-// libcups to refuse. The extension tag is refused here, since libcups versions disagree on the bytes that follow it.
-bool NestsWithin(std::string_view message, int deepest)
+// Whether an IPP message holds no more than the most media, as collections outside any other, nested no deeper than the
+// bound. It is stepped through as libcups reads it: after 8 bytes of version, status and request ID, a tag below 0x10
+// starts a group, 0x03 ends them all, and any other is an attribute's, with a name and a value, each behind its length
+// in 2 bytes. A message cut short is left for libcups to refuse. The extension tag is refused here, since libcups
+// versions disagree on the bytes that follow it.
+bool IsWithinBounds(std::string_view message)
 {
     constexpr size_t kHeaderSize = 8;
     if (message.size() < kHeaderSize)
@@ -132,7 +135,9 @@ bool NestsWithin(std::string_view message, int deepest)
         const size_t length = message.size() < 2 ? 0 : BigEndian(message.substr(0, 2));
         message.remove_prefix(std::min(message.size(), 2 + length));
     };
-    for (int depth = 0; !message.empty();) {
+    int depth = 0;
+    size_t outermost = 0;
+    while (!message.empty()) {
         const auto tag = static_cast<ipp_tag_t>(static_cast<unsigned char>(message.front()));
         message.remove_prefix(1);
         if (tag == IPP_TAG_END)
@@ -143,7 +148,10 @@ bool NestsWithin(std::string_view message, int deepest)
             continue;
         skipLengthAndBytes();  // the name
         skipLengthAndBytes();  // the value
-        if ((tag == IPP_TAG_BEGIN_COLLECTION && ++depth > deepest) || (tag == IPP_TAG_END_COLLECTION && --depth < 0))
+        if (tag == IPP_TAG_BEGIN_COLLECTION &&
+            (++depth > kDeepestCollections || (depth == 1 && ++outermost > kMostMedia)))
+            return false;
+        if (tag == IPP_TAG_END_COLLECTION && --depth < 0)
             return false;
     }
     return true;
@@ -166,7 +174,7 @@ std::optional<std::string> ReadBody(http_t* connection)
 
 Message Parse(std::string_view message)
 {
-    if (!NestsWithin(message, kDeepestCollections))
+    if (!IsWithinBounds(message))
         return nullptr;
     const auto readOn = [](void* rest, ipp_uchar_t* buffer, size_t size) -> ssize_t {
         auto& unread = *static_cast<std::string_view*>(rest);
