@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <system_error>
 #include <vector>
 
@@ -35,12 +36,13 @@ LoopbackPrinter::LoopbackPrinter(Manner manner, std::string answer)
         throw std::system_error(errno, std::generic_category(), "loopback printer");
     ownPort = ntohs(address.sin_port);
 
-    if (manner == Manner::AnswersAndWaits || manner == Manner::AnswersAndHangsUp)
+    if (manner != Manner::Refuses && manner != Manner::NeverAnswers)
         server = std::thread(&LoopbackPrinter::serve, this, manner, std::move(answer));
 }
 
 LoopbackPrinter::~LoopbackPrinter()
 {
+    isEnding = true;
     shutdown(listener, SHUT_RDWR);
     if (server.joinable())
         server.join();
@@ -54,9 +56,23 @@ void LoopbackPrinter::serve(Manner manner, const std::string& answer) const
         connections.push_back(connection);
         ReadRequest(connection);
         send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        if (manner == Manner::AnswersAndGoesOnChunking)
+            chunk(connection);
         if (manner == Manner::AnswersAndHangsUp)
             shutdown(connection, SHUT_RDWR);
     }
     for (const int connection : connections)
         close(connection);
+}
+
+void LoopbackPrinter::chunk(int connection) const
+{
+    constexpr auto kLongest = std::chrono::seconds(30);
+    const timeval patience{.tv_sec = 1, .tv_usec = 0};
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    const std::string piece = "10000\r\n" + std::string(0x10000, '\0') + "\r\n";
+    const auto end = std::chrono::steady_clock::now() + kLongest;
+    while (!isEnding && std::chrono::steady_clock::now() < end &&
+           send(connection, piece.data(), piece.size(), MSG_NOSIGNAL) > 0) {
+    }
 }

@@ -1,6 +1,7 @@
 // A port of this machine that misbehaves in one chosen way.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <thread>
 
@@ -11,6 +12,8 @@ public:
         NeverAnswers,
         AnswersAndWaits,  // with the connection left open
         AnswersAndHangsUp,
+        // and then sends chunks of an HTTP body for as long as it is read, or for half a minute
+        AnswersAndGoesOnChunking,
     };
 
     explicit LoopbackPrinter(Manner manner, std::string answer = {});
@@ -22,8 +25,10 @@ public:
 
 private:
     void serve(Manner manner, const std::string& answer) const;
+    void chunk(int connection) const;
 
     const int listener;
+    std::atomic<bool> isEnding = false;
     int ownPort = 0;
     std::thread server;
 };

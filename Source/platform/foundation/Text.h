@@ -27,6 +27,7 @@ SInt32 LeadingInteger(std::string_view text);
 
 // Without the characters that XML 1.0 forbids.
 std::string DropCharactersForbiddenInXML(std::string_view text);
+void AppendCharactersAllowedInXML(std::string& to, std::string_view text);
 // Each byte that is not UTF-8, and each character that XML 1.0 forbids, becomes `marker`.
 std::string MarkCharactersForbiddenInXML(std::string_view text, std::string_view marker);
 

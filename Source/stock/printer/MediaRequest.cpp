@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -23,6 +24,16 @@ using Clock = std::chrono::steady_clock;
 constexpr int kConnectMilliseconds = 30'000;
 constexpr std::chrono::seconds kLongestReply{60};
 constexpr double kSecondsBetweenStopChecks = 0.05;
+
+// libcups reads a collection by calling itself, on the task's stack, and frees it the same way, so a reply is bounded
+// before libcups parses it. A printer's media database holds some hundreds of media of some hundred bytes each, and
+// nests two deep (a medium, its size): these leave room for ten times as many media, a hundred times the bytes, and
+// eight times the depth. A list of a hundred thousand media would hold the dialog up for seconds.
+constexpr size_t kLargestReply = size_t{16} << 20;
+constexpr size_t kMostMedia = 10'000;
+constexpr int kDeepestCollections = 16;
+// "100 Continue" and the like, before the answer itself.
+constexpr int kMostInterimAnswers = 8;
 
 // libcups takes the name and the port apart, and an IPv6 address without its brackets.
 Connection Connect(const std::string& host, std::stop_token stop, std::string* reason)
@@ -101,13 +112,110 @@ Message MediaDatabaseRequest(const std::string& host)
     return request;
 }
 
+UInt32 BigEndian(std::string_view bytes)
+{
+    UInt32 number = 0;
+    for (const char byte : bytes)
+        number = number << 8 | static_cast<unsigned char>(byte);
+    return number;
+}
+
+// Whether an IPP message holds no more than the most media, as collections outside any other, nested no deeper than the
+// bound. It is stepped through as libcups reads it: after 8 bytes of version, status and request ID, a tag below 0x10
+// starts a group, 0x03 ends them all, and any other is an attribute's, with a name and a value, each behind its length
+// in 2 bytes. A message cut short is left for libcups to refuse. The extension tag is refused here, since libcups
+// versions disagree on the bytes that follow it.
+bool IsWithinBounds(std::string_view message)
+{
+    constexpr size_t kHeaderSize = 8;
+    if (message.size() < kHeaderSize)
+        return true;
+    message.remove_prefix(kHeaderSize);
+    const auto skipLengthAndBytes = [&] {
+        const size_t length = message.size() < 2 ? 0 : BigEndian(message.substr(0, 2));
+        message.remove_prefix(std::min(message.size(), 2 + length));
+    };
+    int depth = 0;
+    size_t outermost = 0;
+    while (!message.empty()) {
+        const auto tag = static_cast<ipp_tag_t>(static_cast<unsigned char>(message.front()));
+        message.remove_prefix(1);
+        if (tag == IPP_TAG_END)
+            return true;
+        if (tag == IPP_TAG_EXTENSION)
+            return false;
+        if (tag < IPP_TAG_UNSUPPORTED_VALUE)
+            continue;
+        skipLengthAndBytes();  // the name
+        skipLengthAndBytes();  // the value
+        if (tag == IPP_TAG_BEGIN_COLLECTION &&
+            (++depth > kDeepestCollections || (depth == 1 && ++outermost > kMostMedia)))
+            return false;
+        if (tag == IPP_TAG_END_COLLECTION && --depth < 0)
+            return false;
+    }
+    return true;
+}
+
+// Nothing when the answer is not whole, or larger than any paper list, however it is sent.
+std::optional<std::string> ReadBody(http_t* connection)
+{
+    std::string body;
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t count = httpRead2(connection, block, sizeof block);
+        if (count == 0)
+            return body;
+        if (count < 0 || body.size() + static_cast<size_t>(count) > kLargestReply)
+            return std::nullopt;
+        body.append(block, count);
+    }
+}
+
+Message Parse(std::string_view message)
+{
+    if (!IsWithinBounds(message))
+        return nullptr;
+    const auto readOn = [](void* rest, ipp_uchar_t* buffer, size_t size) -> ssize_t {
+        auto& unread = *static_cast<std::string_view*>(rest);
+        const size_t count = std::min(size, unread.size());
+        std::memcpy(buffer, unread.data(), count);
+        unread.remove_prefix(count);
+        return static_cast<ssize_t>(count);
+    };
+    Message reply(ippNew());
+    for (ipp_state_t state; (state = ippReadIO(&message, readOn, 1, nullptr, reply.get())) != IPP_STATE_DATA;) {
+        if (state == IPP_STATE_ERROR)
+            return nullptr;
+    }
+    return reply;
+}
+
+// As cupsGetResponse, but what libcups parses is read whole first, and bounded.
+Message TakeReply(http_t* connection)
+{
+    if (httpGetState(connection) != HTTP_STATE_POST_RECV && httpGetState(connection) != HTTP_STATE_POST_SEND)
+        return nullptr;
+    http_status_t status = HTTP_STATUS_CONTINUE;
+    for (int interim = 0; status == HTTP_STATUS_CONTINUE && interim <= kMostInterimAnswers; ++interim)
+        status = httpUpdate(connection);
+    if (status == HTTP_STATUS_OK) {
+        const auto body = ReadBody(connection);
+        return body ? Parse(*body) : nullptr;
+    }
+    // The connection is asked again once it is encrypted.
+    if (status == HTTP_STATUS_UPGRADE_REQUIRED && httpReconnect2(connection, kConnectMilliseconds, nullptr) == 0)
+        httpEncryption(connection, HTTP_ENCRYPTION_REQUIRED);
+    return nullptr;
+}
+
 // Not cupsDoRequest, which asks again for as long as a printer answers with a redirection.
 Message Ask(http_t* connection, ipp_t* request)
 {
     const http_status_t status = cupsSendRequest(connection, request, "/", ippLength(request));
     if (status != HTTP_STATUS_CONTINUE && status != HTTP_STATUS_OK)
         return nullptr;
-    return Message(cupsGetResponse(connection, "/"));
+    return TakeReply(connection);
 }
 
 Message Exchange(http_t* connection, ipp_t* request, std::stop_token stop)

@@ -108,24 +108,39 @@ TEST(PropertyList, BothReadersReadEveryEncodingThatXMLKnowsAlike)
 {
     const std::string body = "<plist><dict><key>name</key><string>Caf\u00e9 \u00c5</string></dict></plist>";
     const auto expected = DictionaryFromXML("<key>name</key><string>Caf\u00e9 \u00c5</string>");
-    // The C library writes UTF-16 and UTF-32 with a byte order mark, little-endian.
-    const char* const encodings[] = {"UTF-16LE", "UTF-16BE", "UTF-16", "UTF-32BE", "UTF-32LE", "UTF-32", "IBM037"};
-    for (const char* encoding : encodings) {
-        for (const bool declared : {true, false}) {
-            SCOPED_TRACE(std::string(encoding) + (declared ? " declared" : ""));
-            const std::string start = "<?xml version=\"1.0\"" + std::string(declared ? " encoding=\"" : "") +
-                                      (declared ? encoding : "") + (declared ? "\"" : "") + "?>";
-            if (!declared && std::string_view(encoding) == "IBM037")
-                continue;  // EBCDIC is XML only where it says so
-            const auto [list, dropped] = ReadBothWays(Encoded(start + body, encoding));
-            EXPECT_TRUE(list && CFEqual(list, expected));
-            EXPECT_THAT(dropped, testing::IsEmpty());
+    // Each byte order with a byte order mark and without, declared by its own name, by the name of both orders, or not
+    // at all. Without a mark, Unicode takes the name of both orders for big-endian and the C library for little-endian,
+    // so only the first bytes tell; the C library writes that name little-endian, behind a mark of its own.
+    const struct {
+        const char* encoding;
+        const char* bothOrders;
+    } encodings[] = {
+        {"UTF-16LE", "UTF-16"}, {"UTF-16BE", "UTF-16"}, {"UTF-32LE", "UTF-32"}, {"UTF-32BE", "UTF-32"},
+        {"UTF-16", "UTF-16"},   {"UTF-32", "UTF-32"},   {"IBM037", nullptr},
+    };
+    for (const auto& [encoding, bothOrders] : encodings) {
+        for (const char* declared : {encoding, bothOrders, static_cast<const char*>(nullptr)}) {
+            for (const bool marked : {false, true}) {
+                SCOPED_TRACE(std::string(encoding) + " declared " + (declared ? declared : "not") +
+                             (marked ? ", marked" : ""));
+                const bool marksItself = bothOrders && std::string_view(encoding) == bothOrders;
+                if ((marked && (marksItself || !bothOrders)) || (!declared && !bothOrders))
+                    continue;  // EBCDIC is XML only where it says so, and without a mark
+                const std::string start =
+                    "<?xml version=\"1.0\"" + (declared ? " encoding=\"" + std::string(declared) + "\"" : "") + "?>";
+                const auto [list, dropped] = ReadBothWays(Encoded((marked ? "\uFEFF" : "") + start + body, encoding));
+                EXPECT_TRUE(list && CFEqual(list, expected));
+                EXPECT_THAT(dropped, testing::IsEmpty());
+            }
         }
     }
     // A unit that holds no character, such as half of a UTF-16 pair, makes it no text.
-    std::string broken = Encoded(body, "UTF-32LE");
-    broken.replace(broken.find(std::string("C\0\0\0", 4)), 4, std::string("\0\xD8\0\0", 4));
-    EXPECT_FALSE(ReadBothWays(broken).first);
+    for (const auto& [encoding, letter, half] :
+         {std::tuple{"UTF-32LE", "C\0\0\0", "\0\xD8\0\0"}, std::tuple{"UTF-32BE", "\0\0\0C", "\0\0\xD8\0"}}) {
+        std::string broken = Encoded(body, encoding);
+        broken.replace(broken.find(std::string(letter, 4)), 4, std::string(half, 4));
+        EXPECT_FALSE(ReadBothWays(broken).first) << encoding;
+    }
 }
 
 TEST(PropertyList, AUTF8MarkWinsOverTheEncodingDeclaredAfterItAndADoubtIsReported)
@@ -187,6 +202,37 @@ TEST(PropertyList, EveryTypeComesBackInAnyLocale)
         EXPECT_THAT(xml, HasSubstr("<real>1280.627441</real>"));
         EXPECT_TRUE(CFEqual(Read(xml), OneOfEachType())) << xml;
     }
+}
+
+// Stored files are compared and kept byte for byte, so their layout may not drift: a tab for each level, one element a
+// line, and entities only where they must be.
+TEST(PropertyList, IsWrittenInTheLayoutOfStoredFiles)
+{
+    EXPECT_EQ(CFPropertyListCreateXMLData(OneOfEachType()), R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">
+<dict>
+	<key>&lt;&amp;&gt;</key>
+	<string> é&#13;
+]]&gt;</string>
+	<key>array</key>
+	<array>
+		<true/>
+	</array>
+	<key>data</key>
+	<data>AP88</data>
+	<key>date</key>
+	<date>2001-09-09T01:46:40Z</date>
+	<key>dictionary</key>
+	<dict>
+	</dict>
+	<key>integer</key>
+	<integer>-1234567</integer>
+	<key>real</key>
+	<real>1280.627441</real>
+</dict>
+</plist>
+)");
 }
 
 TEST(PropertyList, StringsComeBackExactly)

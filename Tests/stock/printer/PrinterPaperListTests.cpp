@@ -1,3 +1,5 @@
+#include <cups/ipp.h>
+
 #include <chrono>
 
 #include "platform/foundation/Format.h"
@@ -90,6 +92,30 @@ std::string HTTPAnswer(const std::string& status, const std::string& body = {}, 
 
 const std::string kHalfAReply = HTTPAnswer("200 OK", "\1\1\0\0\0\0\0\1\1\x47\0"s, 100);
 
+// A reply to our request with media named "deep", each of which holds a collection, which holds another, and so on:
+// `depth` collections in all.
+std::string NestedReply(size_t depth, size_t media = 1)
+{
+    const auto attribute = [](char tag, std::string_view name, std::string_view value) {
+        const auto length = [](size_t size) {
+            return std::string{static_cast<char>(size >> 8), static_cast<char>(size)};
+        };
+        return tag + length(name.size()) + std::string(name) + length(value.size()) + std::string(value);
+    };
+    const auto member = [&](std::string_view name) { return attribute(IPP_TAG_MEMBERNAME, "", name); };
+    std::string reply = "\2\0\0\0\0\0\0\1\1"s + attribute(IPP_TAG_CHARSET, "attributes-charset", "utf-8") +
+                        attribute(IPP_TAG_LANGUAGE, "attributes-natural-language", "en") + "\4";
+    for (size_t medium = 0; medium < media; ++medium) {
+        reply += attribute(IPP_TAG_BEGIN_COLLECTION, medium ? "" : "media-col-database", "") + member("media-key") +
+                 attribute(IPP_TAG_KEYWORD, "", "deep");
+        for (size_t level = 1; level < depth; ++level)
+            reply += member("nested") + attribute(IPP_TAG_BEGIN_COLLECTION, "", "");
+        for (size_t level = 0; level < depth; ++level)
+            reply += attribute(IPP_TAG_END_COLLECTION, "", "");
+    }
+    return reply + "\3";
+}
+
 TEST(PrinterPaperList, AFailureIsReportedAndTheNextChoiceAsksAgain)
 {
     const std::pair<Manner, std::string> printers[] = {
@@ -98,9 +124,15 @@ TEST(PrinterPaperList, AFailureIsReportedAndTheNextChoiceAsksAgain)
         {Manner::AnswersAndWaits, HTTPAnswer("200 OK", "\1\1\5\0\0\0\0\1\3"s)},  // server-error-internal-error
         {Manner::AnswersAndWaits, HTTPAnswer("302 Found\r\nLocation: /")},
         {Manner::AnswersAndHangsUp, kHalfAReply},
+        // Deeper than libcups can read without exhausting the stack, and more media than a dialog should list.
+        {Manner::AnswersAndWaits, HTTPAnswer("200 OK", NestedReply(20'000))},
+        {Manner::AnswersAndWaits, HTTPAnswer("200 OK", NestedReply(1, 10'001))},
+        // Larger than any list of papers, with no end in sight.
+        {Manner::AnswersAndGoesOnChunking,
+         "HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nTransfer-Encoding: chunked\r\n\r\n"},
     };
     for (const auto& [manner, answer] : printers) {
-        SCOPED_TRACE(answer);
+        SCOPED_TRACE(answer.substr(0, 200));
         const LoopbackPrinter printer(manner, answer);
         PaperJob job;
         job.withOptions({"--device-uri", printer.uri()});
@@ -114,6 +146,17 @@ TEST(PrinterPaperList, AFailureIsReportedAndTheNextChoiceAsksAgain)
         )");
         EXPECT_THAT(job.out() + job.err(), testing::Not(testing::HasSubstr("assword")));
     }
+}
+
+TEST(PrinterPaperList, AMediumThatHoldsCollectionsAFewDeepIsListed)
+{
+    const LoopbackPrinter printer(Manner::AnswersAndWaits, HTTPAnswer("200 OK", NestedReply(5)));
+    PaperJob job;
+    job.withOptions({"--device-uri", printer.uri()});
+    job.run(kOpenPrinterList + R"(
+        expect QPDE:27100 rows 1
+        expect QPDE:27100 rows/1/2 deep
+    )");
 }
 
 TEST(PrinterPaperList, APrinterThatKeepsUsWaitingHoldsNothingUp)

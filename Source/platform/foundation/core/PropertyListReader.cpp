@@ -105,13 +105,19 @@ bool IsUTF8(std::string_view xml)
     return name.empty() || NamesUTF8(name);
 }
 
-// libxml2 reads no little-endian UTF-32, which the C library writes for "UTF-32", with a byte order mark or without. It
-// is read as the UTF-8 that it spells, and its declaration is made to say so. Nothing when it is no such text, or a
-// unit of it holds no character.
-std::optional<std::string> UTF8FromLittleEndianUTF32(std::string_view xml)
+// libxml2 here reads neither little-endian UTF-32, which the C library writes for "UTF-32", nor big-endian UTF-32
+// behind a byte order mark or declared as plain "UTF-32". So UTF-32 of either order, told as XML tells it, by a byte
+// order mark or by the "<" that starts the text, is read as the UTF-8 that it spells, and its declaration is made to
+// say so. Nothing when it is no such text; empty when a unit of it holds no character.
+std::optional<std::string> UTF8FromUTF32(std::string_view xml)
 {
-    constexpr std::string_view kStarts[] = {{"\xFF\xFE\0\0", 4}, {"<\0\0\0", 4}};
-    if (std::ranges::none_of(kStarts, [&](std::string_view start) { return xml.starts_with(start); }))
+    constexpr std::string_view kLittleEndianStarts[] = {{"\xFF\xFE\0\0", 4}, {"<\0\0\0", 4}};
+    constexpr std::string_view kBigEndianStarts[] = {{"\0\0\xFE\xFF", 4}, {"\0\0\0<", 4}};
+    const auto startsWithOneOf = [&](const auto& starts) {
+        return std::ranges::any_of(starts, [&](std::string_view start) { return xml.starts_with(start); });
+    };
+    const bool isBigEndian = startsWithOneOf(kBigEndianStarts);
+    if (!isBigEndian && !startsWithOneOf(kLittleEndianStarts))
         return std::nullopt;
     if (xml.size() % 4 != 0)
         return std::string();
@@ -119,8 +125,8 @@ std::optional<std::string> UTF8FromLittleEndianUTF32(std::string_view xml)
     characters.reserve(xml.size() / 4);
     for (size_t at = 0; at < xml.size(); at += 4) {
         char32_t character = 0;
-        for (size_t byte = 4; byte-- > 0;)
-            character = character << 8 | static_cast<unsigned char>(xml[at + byte]);
+        for (size_t byte = 0; byte < 4; ++byte)
+            character = character << 8 | static_cast<unsigned char>(xml[at + (isBigEndian ? byte : 3 - byte)]);
         if (character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF))
             return std::string();
         if (at > 0 || character != 0xFEFF)
@@ -182,7 +188,7 @@ public:
     Ref<CFTypeRef> read(std::string_view xml)
     {
         std::string marked;
-        if (auto decoded = UTF8FromLittleEndianUTF32(xml)) {
+        if (auto decoded = UTF8FromUTF32(xml)) {
             if (decoded->empty()) {
                 fail("it is UTF-32 with units that hold no character");
                 return nullptr;

@@ -1,40 +1,43 @@
+// Writes property lists as XML. Every piece goes straight into the output, since a stored file is written whole at
+// every change, however small.
 #include <QByteArray>
 #include <QDateTime>
 
+#include <charconv>
+
 #include "platform/foundation/CFCollections.h"
 #include "platform/foundation/CFPropertyList.h"
-#include "platform/foundation/Format.h"
+#include "platform/foundation/CFValues.h"
 #include "platform/foundation/Text.h"
 
 namespace {
 
-constexpr char kProlog[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr std::string_view kProlog = R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0">
 )";
 
-std::string Escaped(std::string_view text)
+// A byte that stands for itself in a text.
+constexpr bool IsPlain(char byte)
 {
-    std::string escaped;
-    for (const char each : DropCharactersForbiddenInXML(text)) {
-        switch (each) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '\r':  // which a parser would turn into a line feed
-            escaped += "&#13;";
-            break;
-        default:
-            escaped += each;
-        }
+    return (byte >= ' ' && byte < 0x7F && byte != '&' && byte != '<' && byte != '>') || byte == '\t' || byte == '\n';
+}
+
+// Empty for a byte that no entity stands for.
+constexpr std::string_view EntityFor(char byte)
+{
+    switch (byte) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '\r':  // which a parser would turn into a line feed
+        return "&#13;";
+    default:
+        return {};
     }
-    return escaped;
 }
 
 class Writer {
@@ -51,18 +54,43 @@ public:
         return writeLeaf(value, depth);
     }
 
-    std::string xml = kProlog;
+    std::string xml = std::string(kProlog);
 
 private:
-    bool line(size_t depth, std::string_view text)
+    void line(size_t depth, std::string_view text) { xml.append(depth, '\t').append(text) += '\n'; }
+
+    void open(size_t depth, std::string_view tag) { xml.append(depth, '\t').append(tag); }
+
+    void text(std::string_view text)
     {
-        xml.append(depth, '\t').append(text) += '\n';
-        return true;
+        while (!text.empty()) {
+            const size_t plain = std::ranges::find_if_not(text, IsPlain) - text.begin();
+            xml.append(text.substr(0, plain));
+            text.remove_prefix(plain);
+            if (text.empty())
+                break;
+            if (const std::string_view entity = EntityFor(text.front()); !entity.empty()) {
+                xml += entity;
+                text.remove_prefix(1);
+                continue;
+            }
+            // Characters beyond ASCII, and those that XML forbids, up to the next byte of either kind above, which is
+            // ASCII and so never inside a character of several bytes.
+            const auto isOther = [](char byte) { return !IsPlain(byte) && EntityFor(byte).empty(); };
+            const size_t other = std::ranges::find_if_not(text, isOther) - text.begin();
+            AppendCharactersAllowedInXML(xml, text.substr(0, other));
+            text.remove_prefix(other);
+        }
     }
 
-    bool element(size_t depth, std::string_view name, std::string_view text)
+    void close(std::string_view tag) { xml.append(tag) += '\n'; }
+
+    bool element(size_t depth, std::string_view name, std::string_view plainText)
     {
-        return line(depth, Format("<%@>%@</%@>", name, text, name));
+        open(depth, "<");
+        xml.append(name).append(">").append(plainText).append("</").append(name);
+        close(">");
+        return true;
     }
 
     bool writeArray(CFArrayRef array, size_t depth)
@@ -72,29 +100,46 @@ private:
             if (!write(member, depth + 1))
                 return false;
         }
-        return line(depth, "</array>");
+        line(depth, "</array>");
+        return true;
     }
 
     bool writeDictionary(CFDictionaryRef dictionary, size_t depth)
     {
         line(depth, "<dict>");
         for (const auto& [key, value] : CFDictionaryGetEntries(dictionary)) {
-            element(depth + 1, "key", Escaped(key));
+            open(depth + 1, "<key>");
+            text(key);
+            close("</key>");
             if (!write(value, depth + 1))
                 return false;
         }
-        return line(depth, "</dict>");
+        line(depth, "</dict>");
+        return true;
+    }
+
+    // The shortest digits that read back as the same number, whatever the locale.
+    bool writeNumber(size_t depth, std::string_view name, auto value)
+    {
+        char digits[64];
+        return element(depth, name, {digits, std::to_chars(digits, std::end(digits), value).ptr});
     }
 
     bool writeLeaf(CFTypeRef value, size_t depth)
     {
-        if (const auto string = CFCast<CFStringRef>(value))
-            return element(depth, "string", Escaped(CFStringGetUTF8(string)));
-        if (const auto boolean = CFCast<CFBooleanRef>(value))
-            return line(depth, CFBooleanGetValue(boolean) ? "<true/>" : "<false/>");
+        if (const auto string = CFCast<CFStringRef>(value)) {
+            open(depth, "<string>");
+            text(CFStringGetUTF8(string));
+            close("</string>");
+            return true;
+        }
+        if (const auto boolean = CFCast<CFBooleanRef>(value)) {
+            line(depth, CFBooleanGetValue(boolean) ? "<true/>" : "<false/>");
+            return true;
+        }
         if (const auto number = CFCast<CFNumberRef>(value)) {
-            return CFNumberIsFloatType(number) ? element(depth, "real", Format("%@", *CFNumberGetReal(number)))
-                                               : element(depth, "integer", Format("%d", *CFNumberGetInteger(number)));
+            return CFNumberIsFloatType(number) ? writeNumber(depth, "real", *CFNumberGetReal(number))
+                                               : writeNumber(depth, "integer", *CFNumberGetInteger(number));
         }
         if (const auto data = CFCast<CFDataRef>(value)) {
             const auto bytes = CFDataGetBytes(data);

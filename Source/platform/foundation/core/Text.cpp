@@ -186,11 +186,16 @@ std::string DropCharactersForbiddenInXML(std::string_view text)
 {
     std::string kept;
     kept.reserve(text.size());
+    AppendCharactersAllowedInXML(kept, text);
+    return kept;
+}
+
+void AppendCharactersAllowedInXML(std::string& to, std::string_view text)
+{
     while (!text.empty()) {
         if (const char32_t character = TakeCharacter(text); IsAllowedInXML(character))
-            AppendCharacter(kept, character);
+            AppendCharacter(to, character);
     }
-    return kept;
 }
 
 std::string MarkCharactersForbiddenInXML(std::string_view text, std::string_view marker)
