@@ -34,6 +34,19 @@ void ReadID(const Ticket& ticket, const char* key, std::string* id)
         *id = FirstBytes(*stored, kLongestDefaultID);
 }
 
+Dictionary AccountingKeysIn(const Ticket& ticket)
+{
+    Dictionary keys;
+    for (const char* key :
+         {kAccountingSystemKey, kAccountingUserIDKey, kAccountingAccountIDKey, kAccountingAccountTypeKey,
+          kAccountingPromptKey, kAccountingMaskUserIDKey, kAccountingMaskAccountIDKey, kAccountingEnterAtDeviceKey,
+          kAccountingAuxiliaryInterfaceKey}) {
+        if (CFTypeRef value = ticket.value(key))
+            keys.set(key, Value(value));
+    }
+    return keys;
+}
+
 }  // namespace
 
 void ReadAccountingTicket(_AccountingContext& context, const Ticket& ticket)
@@ -46,9 +59,24 @@ void ReadAccountingTicket(_AccountingContext& context, const Ticket& ticket)
         ReadID(ticket, kAccountingUserIDKey, &context.defaultIDs.user);
         ReadID(ticket, kAccountingAccountIDKey, &context.defaultIDs.account);
     }
+    context.seenInTicket = AccountingKeysIn(ticket);
 }
 
-OSStatus WriteAccountingTicket(const _AccountingContext& context, const Ticket& settings)
+bool ReadAccountingTicketIfChanged(_AccountingContext& context, const Ticket& ticket)
+{
+    if (CFEqual(AccountingKeysIn(ticket).get(), context.seenInTicket.get()))
+        return false;
+    ReadAccountingTicket(context, ticket);
+    // A job that comes with its IDs keeps them where the user is asked for them at Print too: the prompt offers them.
+    if (context.promptForEveryJob) {
+        ReadID(ticket, kAccountingUserIDKey, &context.defaultIDs.user);
+        ReadID(ticket, kAccountingAccountIDKey, &context.defaultIDs.account);
+        context.enteredIDs = context.defaultIDs;
+    }
+    return true;
+}
+
+OSStatus WriteAccountingTicket(_AccountingContext& context, const Ticket& settings)
 {
     const Ticket ticket = settings.as(kAccountingClient);
     const OSStatus status = ticket.set(kAccountingSystemKey, context.system);
@@ -60,6 +88,7 @@ OSStatus WriteAccountingTicket(const _AccountingContext& context, const Ticket& 
     ticket.set(kAccountingAccountTypeKey, context.accountType);
     for (const auto& row : kFlags)
         ticket.set(row.key, SInt32{context.*row.flag});
+    context.seenInTicket = AccountingKeysIn(ticket);
     return status;
 }
 

@@ -46,6 +46,7 @@ struct _AccountingContext {
     bool enterAtDevice = false;
     AccountingIDs enteredIDs;  // in the last prompt
     AccountingIDs defaultIDs;
+    Dictionary seenInTicket;  // our keys as we last read or wrote them
 
     ControlRef parentPane = nullptr;
     ControlRef view = nullptr;  // from the first Open on
@@ -64,7 +65,10 @@ struct _AccountingContext {
 };
 
 void ReadAccountingTicket(_AccountingContext& context, const Ticket& ticket);
-OSStatus WriteAccountingTicket(const _AccountingContext& context, const Ticket& ticket);
+OSStatus WriteAccountingTicket(_AccountingContext& context, const Ticket& ticket);
+// Another extension may change our keys, as a job ticket import does; then what the ticket holds is the job's. Answers
+// whether it did.
+bool ReadAccountingTicketIfChanged(_AccountingContext& context, const Ticket& ticket);
 
 // Opens our page in the help book of orvelfeatures; paramErr when that extension is not there.
 OSStatus DisplayAccountingHelp(const _AccountingContext& context);

@@ -36,6 +36,8 @@ OSStatus HelpEventHandler(const Event& event, _AccountingContext& context)
 
 OSStatus accountingEventHandler(const Event& event, _AccountingContext& context)
 {
+    if (IsPrint(event, context))
+        ReadAccountingTicketIfChanged(context, Ticket::PrintSettings(GetCurrentPrintSession()));
     if (context.system != kAccountingNone && IsPrint(event, context))
         return RunModalAccountingDialog(context);
     return HelpEventHandler(event, context);
@@ -64,8 +66,11 @@ OSStatus Sync(PMPDEContext context, PMPrintSession session, bool reinitialize)
     const Ticket ticket = Ticket::PrintSettings(session);
     if (!context || !ticket)
         return kPMInvalidPrintSession;
-    if (!reinitialize)
+    if (!reinitialize) {
+        if (ReadAccountingTicketIfChanged(ContextOf(context), ticket))
+            ShowAccountingSettings(ContextOf(context));
         return WriteAccountingTicket(ContextOf(context), ticket);
+    }
     ReadAccountingTicket(ContextOf(context), ticket);
     ShowAccountingSettings(ContextOf(context));
     return noErr;
@@ -97,7 +102,12 @@ OSStatus Open(PMPDEContext context)
     _AccountingContext& accounting = ContextOf(context);
     accounting.openHandlers.install(GetControlOwner(accounting.parentPane), {kEventCommandProcess}, HelpEventHandler,
                                     accounting);
-    return accounting.view ? noErr : BuildAccountingPane(accounting);
+    const bool hasChanged = ReadAccountingTicketIfChanged(accounting, Ticket::PrintSettings(GetCurrentPrintSession()));
+    if (!accounting.view)
+        return BuildAccountingPane(accounting);
+    if (hasChanged)
+        ShowAccountingSettings(accounting);
+    return noErr;
 }
 
 OSStatus Close(PMPDEContext context)

@@ -1,11 +1,11 @@
 #include "jobticket/export/Export.h"
 
+#include "jobticket/PageDimensions.h"
 #include "jobticket/export/Document.h"
 #include "platform/system/Files.h"
 #include "platform/toolbox/Alerts.h"
 #include "platform/toolbox/FileDialogs.h"
 #include "services/Conventions.h"
-#include "services/PageVariables.h"
 #include "services/plugin/Hooks.h"
 #include "services/settings/Localization.h"
 #include "services/ticket/Ticket.h"
@@ -21,19 +21,6 @@ Dictionary CopyExportedSettings(const Ticket& ticket)
             settings.set(key, value);
     }
     return settings;
-}
-
-// A stock without a size of its own is printed on the paper of the page format.
-void TakePageOfPageFormat(PMPrintSession session)
-{
-    constexpr Range kQuarterTurns{kPagePortrait, kPageReverseLandscape};
-    const auto paper = GetPageFormatPaperSize(session);
-    const SInt32 turns = Ticket::PageFormat(session).integer(kPMOrientationKey).value_or(kPMPortrait) - kPMPortrait;
-    const auto orientation = kQuarterTurns.contains(turns) ? PageOrientation(turns) : kPagePortrait;
-    if (paper)
-        SetPageVars(static_cast<float>(paper->width), static_cast<float>(paper->height), orientation);
-    else
-        SetPageVars(kLetterWidth, kLetterLength, kPagePortrait);
 }
 
 OSStatus ReportFailure(OSStatus status, const std::string& path, const std::string& reason)

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "accounting/AccountingKeys.h"
+#include "jobticket/PageDimensions.h"
 #include "jobticket/import/features/Readers.h"
 #include "platform/foundation/CFShow.h"
 #include "platform/toolbox/Alerts.h"
@@ -16,6 +18,13 @@
 namespace {
 
 constexpr char kImportClient[] = "ORVEL";
+// In place of an accounting ID on standard error. No feature reads a passcode.
+constexpr char kHiddenID[] = "(hidden)";
+
+bool IsAccountingID(std::string_view key)
+{
+    return key == kAccountingUserIDKey || key == kAccountingAccountIDKey;
+}
 
 void ReadGroup(ZUMTNode group, std::span<const DictionaryView> profileFeatures, const Dictionary& settings)
 {
@@ -89,6 +98,8 @@ OSStatus RunModalZUMTImportDialog()
 
 OSStatus ZUMTImportFiles(std::span<const std::string> paths, std::vector<SkippedJobTicket>* skipped)
 {
+    // A paper that takes the page's size is written with the page's.
+    TakePageOfPageFormat(GetCurrentPrintSession());
     Dictionary result;
     bool skippedAny = false;
     for (const std::string& path : paths) {
@@ -130,10 +141,9 @@ OSStatus ZUMTImportMergeIntoJobTicket(PMPrintSession session, DictionaryView set
 
     // What the user has just changed in the panel on screen would otherwise be lost when it reads the ticket.
     PDESync(session, false);
-    // No feature reads an accounting ID or a passcode, so none is shown here.
     for (const auto& [key, value] : entries) {
         CFShow(Value(key).get());
-        CFShow(value);
+        CFShow(IsAccountingID(key) ? Value(kHiddenID).get() : value);
         ticket.set(key, value);
     }
     return PDESync(session, true);

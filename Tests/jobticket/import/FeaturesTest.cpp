@@ -69,6 +69,13 @@ TEST_F(ImportTest, ChecksValuesAgainstTheSamplePrintersProfile)
     const std::string saveName = "job-save-disposition/save-info/value/save-name";
     const char* colorant = ".HighlightColorOptionsJob/HiglightPrintingColor";
     const std::string mixed = At("highlight-colorant", "keyword", "other");
+    const std::string booklet = "finishings-col/booklet-making";
+    const auto trim = [](const std::string& type, const std::string& width) {
+        return Element("booklet-trim-type", "keyword", type) + Element("booklet-trim-width", "integer", width);
+    };
+    const auto bounds = [](const std::string& lower, const std::string& upper) {
+        return Element("lower-bound", "integer", lower) + Element("upper-bound", "integer", upper);
+    };
     const struct {
         std::string attributes;
         const char *path, *value;
@@ -130,6 +137,42 @@ TEST_F(ImportTest, ChecksValuesAgainstTheSamplePrintersProfile)
         {At("highlight-colorant-color", "name", "orvel-custom-color-7"),
          ".HighlightColorOptionsJob/HighlightOrvelPrintingColor", "7"},
         {At("highlight-colorant-color", "name", "orvel-custom-color-7x"), colorant, "unset"},
+
+        {Members("finishings", "enum", {"3"}), ".FinishingOptions", "1"},
+        {Members("finishings", "enum", {"256"}), ".FinishingCoilPunchValue", "257"},
+        {Members("finishings", "enum", {"256"}), ".FinishingOptions", "58"},
+        {Members("finishings", "enum", {"255"}), ".FinishingCoilPunchValue", "unset"},
+        {At("finishings-col/finishing-template", "name", "Glue"), ".FinishingCustom", "Glue"},
+        {At("finishings-col/finishing-template", "name", std::string(31, 'x')), ".FinishingCustom", ""},
+        {At("finishings-col/finishing-template", "name", std::string(31, 'x')), ".FinishingOptions", "22"},
+        {At("finishings-col/finishing-template", "keyword", "Glue"), ".FinishingOptions", "unset"},
+        {"", ".FinishingTrimLengthValue", "-1"},
+        {"", ".FinishingSquareFoldValue", "-1"},
+        {At(booklet, "collection", trim("trim-width", "13000")), ".FinishingTrimLengthValue", "13000"},
+        {At(booklet, "collection", trim("trim-width", "0")), ".FinishingTrimLengthValue", "-1"},
+        {At(booklet, "collection", trim("trim-width", "-5")), ".FinishingTrimLengthValue", "-1"},
+        {At(booklet, "collection", trim("none", "13000")), ".FinishingTrimLengthValue", "-1"},
+        {At(booklet + "/booklet-square-fold-type", "keyword", "low-1"), ".FinishingSquareFoldValue", "65"},
+        {At(booklet + "/booklet-square-fold-type", "keyword", "flat"), ".FinishingSquareFoldValue", "-1"},
+        {At("page-ranges/value", "rangeOfInteger", bounds("3", "9")), ".PagesToPrintFrom", "3"},
+        {At("page-ranges/value", "rangeOfInteger", bounds("3", "9")), ".PagesToPrintSelected", "1"},
+        {At("page-ranges/value", "rangeOfInteger", bounds("0", "9")), ".PagesToPrintSelected", "0"},
+        {At("page-ranges/value", "rangeOfInteger", bounds("3", "10000000")), ".PagesToPrintTo", "absent"},
+        {"", ".PagesToPrintSelected", "0"},
+        {"", "com.orvel.Act.zumt.On", "absent"},
+        {At("job-account-id", "name", "lab"), "com.orvel.Act.zumt.On", "3"},
+        {At("job-account-id", "name", "lab"), "com.orvel.Act.zumt.UID", ""},
+        {At("job-accounting-user-id", "name", std::string(80, 'x')), "com.orvel.Act.zumt.UID", ""},
+        {"", ".JobType/PadEnable", "false"},
+        {At("pad-printing/pad-printing-type", "keyword", "pads-single-no-cover"), ".PadBackCover", "No Back Cover"},
+        {At("pad-printing/pad-printing-type", "keyword", "pads-single-no-cover"), ".JobType/PadEnable", "true"},
+        {At("pad-printing/number-of-sheets-per-pad", "integer", "0"), ".PagesPerPads", "absent"},
+        {At("pad-printing/number-of-sheets-per-pad", "integer", "0"), ".PadBackCover", "Printer Default"},
+        {At("media-col/media-key", "name", "Linen"), ".JobLevelStock/CustomNameOnly", "true"},
+        {At("media-col/media-key", "name", ""), ".JobLevelStock/CustomNameOnly", "absent"},
+        {At("media", "keyword", "post-fuser-inserter"), ".JobLevelStock/Source", "10"},
+        {At("media", "keyword", "manual-feed"), ".JobLevelStock/Source", "absent"},
+        {Size("27900", "21600"), ".JobLevelStock/Size", "75"},
 
         {At("cover-back/cover-type", "keyword", "no-cover"), ".SpecialPages.BackCover/SidesImaged", "1"},
         {At("cover-back/cover-back/cover-type", "keyword", "print-both"),

@@ -12,16 +12,17 @@ const std::string kShowAdvanced = "pane features \n choose Qshl:16 Advanced \n";
 // Through the real panels, each dialog on a home of its own. `expectations` are steps for the dialog that has imported
 // the file.
 std::string ExpectRoundTrip(const Entries& settings, const std::string& expectations = "",
-                            const PPDVariant& printer = PPDVariant())
+                            const PPDVariant& printer = PPDVariant(), const std::vector<std::string>& options = {})
 {
     Scenario original;
-    original.withPPD(printer).withTicket(Dict(settings).get()).run(kShowAdvanced + "click QPDE:652 \n file job.xml");
+    original.withPPD(printer).withOptions(options).withTicket(Dict(settings).get());
+    original.run(kShowAdvanced + "click QPDE:652 \n file job.xml");
     const std::string document = original.home.read("job.xml");
     EXPECT_TRUE(IsWellFormed(document));
 
     Scenario empty;
     empty.home.write("job.xml", document);
-    empty.withPPD(printer).withOptions({"--job-name", "Another document"});
+    empty.withPPD(printer).withOptions(options).withOptions({"--job-name", "Another document"});
     empty.run(kShowAdvanced + "click QPDE:651 \n file job.xml \n click QPDE:652 \n file again.xml \n" + expectations +
               "\n choose Qshl:16 @1 \n choose Qshl:16 Advanced \n click QPDE:652 \n file later.xml");
     EXPECT_EQ(empty.home.read("again.xml"), document);
@@ -69,7 +70,7 @@ struct RowCase {
 
 const Value kException = List({Dict({{"StartPage", 2}, {"EndPage", 3}, {"SidesImaged", 2}, {"HalftoneScreen", 17}})});
 
-// Every row but two: the import reads custom finishing without its name, and finishing None not at all.
+// Every row that the export writes.
 // clang-format off
 const RowCase kRowCases[] = {
     {"OutputColor", {{".FinishingOutputColor", 1}}, "monochrome-grayscale"},
@@ -214,6 +215,111 @@ TEST_P(RoundTripOfARow, GivesTheSameFile)
 
 INSTANTIATE_TEST_SUITE_P(EveryRowThatTheExportWrites, RoundTripOfARow, testing::ValuesIn(kRowCases),
                          [](const testing::TestParamInfo<RowCase>& each) { return std::string(each.param.name); });
+
+namespace {
+
+// What the export writes beside the rows of the import's first table.
+struct ComesBackCase {
+    const char* name;
+    Entries settings;
+    const char* written;
+    std::vector<std::pair<const char*, const char*>> printed;  // paths as for Scenario::value
+    std::vector<std::string> options = {};
+    const char* atPrint = "";  // steps after Print
+    const char* beforePrint = "";
+};
+
+const char kLandscapeLetter[] = "--landscape";
+const char kAnswerThePrompt[] = "expect window title Accounting \n key Return";
+
+// clang-format off
+const ComesBackCase kComesBackCases[] = {
+    {"FinishingNone", {{".FinishingOptions", 1}}, "<value syntax=\"enum\">3<",
+     {{"com.orvel.print.FinishingOptions", "1"}}},
+    {"CustomFinishing", {{".FinishingOptions", 22}, {".FinishingCustom", "Tape & bind"}}, ">Tape &amp; bind<",
+     {{"com.orvel.print.FinishingOptions", "22"}, {"com.orvel.print.FinishingCustom", "Tape & bind"}}},
+    {"CustomFinishing_Empty", {{".FinishingOptions", 22}, {".FinishingCustom", ""}}, "finishing-template",
+     {{"com.orvel.print.FinishingOptions", "22"}, {"com.orvel.print.FinishingCustom", ""}}},
+    {"PagesToPrint", {{".PagesToPrintSelected", 1}, {".PagesToPrintFrom", 9}, {".PagesToPrintTo", 3}},
+     "upper-bound syntax=\"integer\">9<",
+     {{"com.orvel.print.PagesToPrintSelected", "1"}, {"com.orvel.print.PagesToPrintFrom", "3"},
+      {"com.orvel.print.PagesToPrintTo", "9"}}},
+    {"Accounting", {{"com.orvel.Act.zumt.On", 3}, {"com.orvel.Act.zumt.UID", "ann"},
+                    {"com.orvel.Act.zumt.AID", "a&b"}}, ">a&amp;b<",
+     {{"com.orvel.Act.zumt.On", "3"}, {"com.orvel.Act.zumt.UID", "ann"}, {"com.orvel.Act.zumt.AID", "a&b"}},
+     {}, kAnswerThePrompt,
+     "pane accounting \n expect ORVa:101 text 'Accounting Enabled' \n expect ORVa:110 value 1 \n pane features"},
+    {"BookletTrimAndSquareFold", {{".FinishingOptions", 40}, {".FinishingFoldValue", 43},
+                                  {".FinishingSquareFoldValue", 65}, {".FinishingTrimLengthValue", 13051}},
+     ">13051<",
+     {{"com.orvel.print.FinishingTrimLengthValue", "13051"}, {"com.orvel.print.FinishingSquareFoldValue", "65"},
+      {"com.orvel.print.FinishingFoldValue", "43"}}},
+    {"BookletSquareFoldAlone", {{".FinishingOptions", 40}, {".FinishingFoldValue", 43},
+                                {".FinishingSquareFoldValue", 62}, {".FinishingTrimLengthValue", -1}},
+     ">high-2<",
+     {{"com.orvel.print.FinishingTrimLengthValue", "-1"}, {"com.orvel.print.FinishingSquareFoldValue", "62"}}},
+    {"CoilPunch", {{".FinishingOptions", 58}, {".FinishingCoilPunchValue", 257}}, "<value syntax=\"enum\">256<",
+     {{"com.orvel.print.FinishingOptions", "58"}, {"com.orvel.print.FinishingCoilPunchValue", "257"}}},
+    {"Pads_BlankBackCover", {{".JobType", Dict({{"PadEnable", true}})}, {".NoOfPads", 3}, {".PagesPerPads", 25},
+                             {".PadBackCover", "Blank Back Cover"}, {".PadLevelStock", Dict({{"Color", 2}})}},
+     ">pads-single-back-cover<",
+     {{"com.orvel.print.JobType/PadEnable", "true"}, {"com.orvel.print.PagesPerPads", "25"},
+      {"com.orvel.print.PadBackCover", "Blank Back Cover"}, {"com.orvel.print.PadLevelStock/Color", "2"}}},
+    {"Pads_NoBackCover", {{".JobType", Dict({{"PadEnable", true}})}, {".NoOfPads", 2}, {".PagesPerPads", 4},
+                          {".PadBackCover", "No Back Cover"}}, ">pads-single-no-cover<",
+     {{"com.orvel.print.JobType/PadEnable", "true"}, {"com.orvel.print.PadBackCover", "No Back Cover"}}},
+    {"NamedPaperByName", {{".JobLevelStock", Dict({{"CustomNameOnly", true}, {"CustomName", "Linen 90"}})}},
+     ">Linen 90<",
+     {{"com.orvel.print.JobLevelStock/CustomNameOnly", "true"},
+      {"com.orvel.print.JobLevelStock/CustomName", "Linen 90"}}},
+    {"InsertFromTheInserter", {{".SpecialPages.InsertList",
+                                List({Dict({{"StartPage", 2}, {"Quantity", 1}, {"Stock", Dict({{"Source", 10}})}})})}},
+     ">post-fuser-inserter<", {{"com.orvel.print.SpecialPages.InsertList/@1/Stock/Source", "10"}}},
+    {"PaperOfTheLandscapePage", {{".JobLevelStock", Dict({{"Color", 2}})}}, ">27900<",
+     {{"com.orvel.print.JobLevelStock/Size", "absent"}, {"com.orvel.print.JobLevelStock/Width", "absent"}},
+     {kLandscapeLetter, "--paper", "na-letter"}},
+    {"SavedAsFastReprint", {{".JobType", Dict({{"JobType", 3}, {"MediaType", 4}})}}, ">application/X-fast-reprint<",
+     {{"com.orvel.print.JobType/MediaType", "4"}}},
+    {"SavedAsFastReprintAndDRI", {{".JobType", Dict({{"JobType", 3}, {"MediaType", 5}})}}, "fast-reprint-and-dri",
+     {{"com.orvel.print.JobType/MediaType", "5"}}},
+    {"ExceptionPageHighlightColor", {{".SpecialPages.ExceptionList", List({Dict({{"StartPage", 2}, {"EndPage", 3},
+        {"HighlightColorOptionsPage", Dict({{"HiglightPrintingColor", 7}, {"HighlightMappingColor", 9}})}})})}},
+     ">cardinal<",
+     {{"com.orvel.print.SpecialPages.ExceptionList/@1/HighlightColorOptionsPage/HiglightPrintingColor", "7"},
+      {"com.orvel.print.SpecialPages.ExceptionList/@1/HighlightColorOptionsPage/HighlightMappingColor", "9"}}},
+};
+// clang-format on
+
+void PrintTo(const ComesBackCase& each, std::ostream* out)
+{
+    *out << each.name;
+}
+
+class ComesBack : public testing::TestWithParam<ComesBackCase> {};
+
+}  // namespace
+
+// Exported, imported into a dialog of its own and printed from there.
+TEST_P(ComesBack, AndPrintsAsItWasExported)
+{
+    const ComesBackCase& c = GetParam();
+    const PPDVariant printer = PPDVariant().withDefault("Option1", "HCSR5Finisher");
+    const std::string document = ExpectRoundTrip(c.settings, "", printer, c.options);
+    EXPECT_THAT(document, testing::HasSubstr(c.written));
+
+    Scenario imported;
+    imported.home.write("job.xml", document);
+    imported.withPPD(printer).withOptions(c.options);
+    imported.run(kShowAdvanced + "click QPDE:651 \n file job.xml \n choose Qshl:16 @1 \n" + c.beforePrint +
+                 "\n print \n" + c.atPrint);
+    for (const auto& [path, value] : c.printed)
+        EXPECT_EQ(imported.value(path), value) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(WhatTheExportWrites, ComesBack, testing::ValuesIn(kComesBackCases),
+                         [](const testing::TestParamInfo<ComesBackCase>& each) {
+                             return std::string(each.param.name);
+                         });
 
 TEST(RoundTrip, OfAnUntouchedJob)
 {
@@ -493,8 +599,12 @@ TEST(Import, MergesSeveralFilesAndSkipsTheUnreadable)
         expect QPDE:604 text Off
         expect QPDE:640 value 0
         print
+        expect window title Accounting
+        type ORVa:501 ann
+        key Return
     )");
     EXPECT_EQ(job.value("com.orvel.print.JobNotesRecipient"), "Ann");
+    EXPECT_EQ(job.value("com.orvel.Act.zumt.AID"), "secret");
     EXPECT_EQ(job.value("com.apple.print.PrintSettings.PMDuplexing"), "1");
     EXPECT_THAT(job.err(), testing::HasSubstr("skipped broken.xml: "));
     EXPECT_THAT(job.err(), testing::HasSubstr("\"com.orvel.print.JobNotesRecipient\"\n\"Ann\"\n"));

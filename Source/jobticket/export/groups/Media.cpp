@@ -1,10 +1,7 @@
 // A stock as a job ticket's medium.
-#include <cmath>
-#include <utility>
-
+#include "jobticket/PageDimensions.h"
 #include "jobticket/Settings.h"
 #include "jobticket/export/groups/Groups.h"
-#include "services/PageVariables.h"
 #include "services/settings/SettingMap.h"
 #include "stock/MediaKeywords.h"
 #include "stock/StockValues.h"
@@ -95,12 +92,6 @@ constexpr KeywordRow kTeeth[] = {
 constexpr KeywordRow kGrains[] = {{"y-grain", kGrainLong}, {"x-grain", kGrainShort}};
 constexpr CodeRow kHoleCounts[] = {{kStockNotPunched, 0}, {kStockPunched, kHolesOfPunchedStock}};
 
-// 1/100 mm; 0 when not known.
-struct Dimensions {
-    SInt32 x = 0;
-    SInt32 y = 0;
-};
-
 struct _MEDIADATA {
     bool comesFromInserter = false;
     std::string mediaKey;  // a named paper, which says it all
@@ -122,18 +113,6 @@ struct _MEDIADATA {
 std::optional<std::string> CustomName(DictionaryView stock, const char* key)
 {
     return CutName(stock.string(key).value_or(""), kLongestCustomName);
-}
-
-Dimensions DimensionsOfPage()
-{
-    const bool isTurned = IsTurned(Orientation);
-    const auto [width, length] = isTurned ? std::pair(PageLength, PageWidth) : std::pair(PageWidth, PageLength);
-    // The table has whole points, A4 595 by 842 where the sheet is 595.28 by 841.89.
-    for (const _PaperSizeSettingMap& paper : CompleteStockSizeMap) {
-        if (paper.widthInPoints == std::lround(width) && paper.lengthInPoints == std::lround(length))
-            return isTurned ? Dimensions{paper.length, paper.width} : Dimensions{paper.width, paper.length};
-    }
-    return {};
 }
 
 void FillMediaSize(_MEDIADATA& media, DictionaryView stock)

@@ -68,6 +68,7 @@ void WriteZUmtPageExceptions(const ZUmtWriteContext& out, DictionaryView page)
     WriteZUMTImageShift(own, page.dictionary(kImageShiftOptionsPageKey));
     WriteZUMTStock(out, page.dictionary(kStock));
     WriteZUMTFullColor(out, page.dictionary(PageColorKey::kFullColorOptions));
+    WriteZUMTHighlightColor(out, page.dictionary(PageColorKey::kHighlightColorOptions));
     WriteZUmtCommands(out, ZUmtCommand::AntiAliasing, GivenSetting(page, PageColorKey::kAntialiasing));
     WriteZUmtHalfTone(out, page.integer(kHalftoneScreen));
     WriteZUmtCommands(out, ZUmtCommand::ColorEffects, GivenSetting(page, PageColorKey::kOutputColor));

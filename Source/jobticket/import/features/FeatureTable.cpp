@@ -35,6 +35,7 @@ constexpr OneToOne KeywordOrName(std::string_view path, const char* key, Keyword
 }
 
 constexpr std::string_view kFinishings = ".finishings.value";
+constexpr std::string_view kBookletMaking = ".finishings-col.booklet-making";
 
 using enum FeatureGroup;
 using namespace FullColorKey;
@@ -58,6 +59,8 @@ constexpr FeatureRow kFeatures[] = {
     {"StockFinish", Stock, Keyword(".media-col.media-tooth", StockKey::kFinish, ZUMTMediaFinishMap)},
     {"StockCoating", Stock, {}, ReadStockCoating},
     {"StockPunch", Stock, {".media-col.media-hole-count"}, ReadStockPunch},
+    {"StockName", Stock, Name(".media-col.media-key", StockKey::kCustomName), ReadStockName},
+    {"StockSource", Stock, Keyword(".media", StockKey::kSource, ZUMTStockSourceMap)},
 
     {"SaveJob", JobType, Keyword(".job-save-disposition.save-disposition", JobTypeKey::kJobType, ZUMTJobTypeMap),
         ReadJobType},
@@ -77,8 +80,13 @@ constexpr FeatureRow kFeatures[] = {
         ReadFinishingMember},
     {"FinishingBind", Top, Keyword(kFinishings, kFinishingBindKey, ZUMTBindMap), ReadFinishingMember},
     {"FinishingCustom", Top, {kFinishings}, ReadCustomFinishing},
-    {"FinishingNone", Top, {kFinishings}, ReadSignatureBooklet},
-    {"FinishingSBM", Top, {kFinishings}, ReadSignatureBooklet},
+    {"FinishingNone", Top, {kFinishings}, ReadFinishingChoice},
+    {"FinishingSBM", Top, {kFinishings}, ReadFinishingChoice},
+    {"FinishingCoilPunch", Top, {kFinishings}, ReadCoilPunch},
+    {"BookletSquareFold", Top,
+        Keyword(".finishings-col.booklet-making.booklet-square-fold-type", kFinishingSquareFoldKey, ZUMTSquareFoldMap),
+        ReadSquareFold},
+    {"BookletTrim", Top, {kBookletMaking}, ReadTrim},
     {"SlipSheets", Top, Keyword(".separator-sheets.separator-sheets-type", kFinishingSlipSheetKey, ZUMTSlipSheetMap)},
     {"Offset", Top, {".job-offset.value"}, ReadOffset},
     {"PagesPerSubset", Top, Number(".pages-per-subset.value", kFinishingOffsetPagesPerSubsetKey), ReadPagesPerSubset},
@@ -106,6 +114,8 @@ constexpr FeatureRow kFeatures[] = {
     {"BannerMessage", Top, Name(".job-sheet-message", kJobNotesSheetMessageKey)},
     {"JobStartMessage", Top, Name(".job-message-to-operator", kJobNotesMessageKey)},
     {"AdditionalNotes", Top, Name(".job-accounting-data", kJobNotesAdditionalInfoKey)},
+    {"Accounting", Top, {}, ReadAccounting},
+    {"PagesToPrint", Top, {".page-ranges.value"}, ReadPagesToPrint},
 
     {"HighlightPrintingColor", HighlightColor, Keyword(".highlight-colorant", kPrintingColor, ZUMTColorantMap),
         ReadPrintingColor},
@@ -161,6 +171,7 @@ constexpr FeatureRow kFeatures[] = {
     {"PageInserts", Top, {".insert-sheet.value"}, ReadInserts},
     {"CoverFront", Top, {".cover-front"}, ReadFrontCover},
     {"CoverBack", Top, {".cover-back"}, ReadBackCover},
+    {"PadPrinting", Top, {".pad-printing"}, ReadPads},
 };
 // clang-format on
 

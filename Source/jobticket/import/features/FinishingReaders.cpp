@@ -5,15 +5,12 @@
 
 namespace {
 
+// A custom finishing is the one that a finishings collection names.
+constexpr char kFinishingTemplatePath[] = ".finishings-col.finishing-template";
+
 std::vector<ZUMTNode> Members(const Feature& feature, const _ZUMTImportFeatureContext& context)
 {
     return ZUMTImportGetMembers(context.group, feature.row.element.path);
-}
-
-bool HasMember(const Feature& feature, const _ZUMTImportFeatureContext& context, std::string_view keyword)
-{
-    return std::ranges::any_of(Members(feature, context),
-                               [&](ZUMTNode member) { return feature.syntax.keywordOf(member) == keyword; });
 }
 
 // Of the last member that the map knows.
@@ -59,19 +56,49 @@ void ReadFinishingMember(const Feature& feature, const _ZUMTImportFeatureContext
     values.set(feature.row.element.keywordKey, MemberValue(feature, context, feature.row.element.keywords));
 }
 
+// An instruction that is empty, or too long for the profile, still asks for a custom finishing.
 void ReadCustomFinishing(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
+    const ZUMTNode named = ZUMTImportGetNode(context.group, kFinishingTemplatePath);
     const auto isValid = [&](ZUMTNode member) { return feature.syntax.valueOf(member).has_value(); };
-    if (std::ranges::any_of(Members(feature, context), isValid)) {
-        values.set(kFinishingCustomKey, "");
-        values.set(kFinishingOptionsKey, kFinishingCustom);
-    }
+    const bool isNamed = ZUMTImportGetNodeSyntax(named) == SyntaxCategory::Name;
+    if (!isNamed && !std::ranges::any_of(Members(feature, context), isValid))
+        return;
+    const auto name = isNamed ? feature.syntax.valueOf(named) : std::nullopt;
+    values.set(kFinishingCustomKey, name ? name->text : "");
+    values.set(kFinishingOptionsKey, kFinishingCustom);
 }
 
-void ReadSignatureBooklet(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+void ReadFinishingChoice(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
-    if (HasMember(feature, context, "SBM"))
-        values.set(kFinishingOptionsKey, kFinishingSignatureBooklet);
+    if (const SInt32 choice = MemberValue(feature, context, ZUMTFinishingChoiceMap); choice != kUnset)
+        values.set(kFinishingOptionsKey, choice);
+}
+
+void ReadCoilPunch(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    const SInt32 edge = MemberValue(feature, context, ZUMTCoilPunchMap);
+    values.set(kFinishingCoilPunchKey, edge);
+    if (edge != kUnset)
+        values.set(kFinishingOptionsKey, kFinishingCoilPunch);
+}
+
+// Booklet making that a file leaves out is off.
+void ReadSquareFold(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    if (!ZUMTImportFeatureOneToOne(feature, context, values))
+        values.set(kFinishingSquareFoldKey, kSwitchedOff);
+}
+
+// In 1/100 mm. A width of nothing trims nothing.
+void ReadTrim(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    const std::string booklet(feature.row.element.path);
+    const auto width = feature.syntax.valueOf(ZUMTImportGetNode(context.group, booklet + ".booklet-trim-width"));
+    const bool trims =
+        feature.syntax.keywordOf(ZUMTImportGetNode(context.group, booklet + ".booklet-trim-type")) == "TrimWidth" &&
+        width && width->category == SyntaxCategory::Number && width->number > 0;
+    values.set(kFinishingTrimLengthKey, trims ? width->number : kSwitchedOff);
 }
 
 void ReadOffset(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)

@@ -1,7 +1,9 @@
-// Job types, names, trays, background forms and imaging.
+// Job types, names, trays, background forms, imaging, pages and accounting.
+#include "accounting/AccountingKeys.h"
 #include "jobticket/JobTicketKeys.h"
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/Readers.h"
+#include "panels/advanced/AdvancedKeys.h"
 #include "panels/jobnotes/JobNotesKeys.h"
 #include "paperoutput/OutputDestination.h"
 #include "paperoutput/forms/BackgroundFormsOptions.h"
@@ -210,4 +212,38 @@ void ReadOutputDestination(const Feature& feature, const _ZUMTImportFeatureConte
     ZUMTImportFeatureOneToOne(feature, context, values);
     if (const auto destination = values.integer(kOutputDestinationKey))
         values.set(kOutputDestinationKey, OutputDestinationOfFirstDevice(*destination));
+}
+
+// A file without a range prints every page.
+void ReadPagesToPrint(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    const auto bound = [&](const char* tag) -> std::optional<SInt32> {
+        const std::string path = Format("%s.%s", feature.row.element.path, tag);
+        const auto value = feature.syntax.valueOf(ZUMTImportGetNode(context.group, path));
+        return value && value->category == SyntaxCategory::Number ? std::optional(value->number) : std::nullopt;
+    };
+    const auto from = bound("lower-bound");
+    const auto to = bound("upper-bound");
+    values.set(kPagesToPrintSelectedKey, SInt32{from && to});
+    if (from && to) {
+        values.set(kPagesToPrintFromKey, *from);
+        values.set(kPagesToPrintToKey, *to);
+    }
+}
+
+// The export names the IDs only for network accounting, and names both, even when they are empty. A file without them
+// leaves accounting as it was.
+void ReadAccounting(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    const ZUMTNode user = ZUMTImportGetNode(context.group, ".job-accounting-user-id");
+    const ZUMTNode account = ZUMTImportGetNode(context.group, ".job-account-id");
+    if (!user && !account)
+        return;
+    const auto id = [&](ZUMTNode node) {
+        const auto value = feature.syntax.valueOf(node);
+        return std::string(value && value->category == SyntaxCategory::Name ? value->text : "");
+    };
+    values.set(kAccountingSystemKey, kAccountingNetwork);
+    values.set(kAccountingUserIDKey, id(user));
+    values.set(kAccountingAccountIDKey, id(account));
 }

@@ -30,6 +30,7 @@ constexpr KeywordRow ZUMTMediaCoatingTypeMap[] = {
 constexpr KeywordRow ZUMTMediaFinishMap[] = {
     {"Smooth", kFinishSmooth}, {"Regular", kFinishRegular}, {"Coarse", kFinishRough}, {"SemiRough", kFinishSemiRough}};
 constexpr KeywordRow ZUMTMediaGrainMap[] = {{"Long", kGrainLong}, {"Short", kGrainShort}};
+constexpr KeywordRow ZUMTStockSourceMap[] = {{"Inserter", kStockSourceInserter}};
 
 constexpr KeywordRow ZUMTSidesMap[] = {
     kLeftToPrinter, {"Simplex", kSimplex}, {"DuplexLong", kDuplexLongEdge}, {"DuplexShort", kDuplexShortEdge}};
@@ -67,6 +68,12 @@ constexpr KeywordRow ZUMTPunchLocationMap[] = {
     {"Left", kPunchLeft}, {"Top", kPunchTop}, {"Bottom", kPunchBottom}, {"Right", kPunchRight}};
 constexpr KeywordRow ZUMTPunchCountMap[] = {{"Two", kTwoHoles}, {"Three", kThreeHoles}, {"Four", kFourHoles}};
 constexpr KeywordRow ZUMTBindMap[] = {{"Left", kBindLeft}, {"Right", kBindRight}};
+constexpr KeywordRow ZUMTCoilPunchMap[] = {{"Left", kCoilPunchLeft}, {"Right", kCoilPunchRight}};
+// The choices that a set of finishings names by a member of their own.
+constexpr KeywordRow ZUMTFinishingChoiceMap[] = {{"None", kFinishingNone}, {"SBM", kFinishingSignatureBooklet}};
+constexpr KeywordRow ZUMTSquareFoldMap[] = {
+    {"None", kSwitchedOff}, {"High2", kSquareFoldMore}, {"High1", kSquareFoldMore + 1}, {"Normal", kSquareFoldNormal},
+    {"Low1", kSquareFoldLess - 1}, {"Low2", kSquareFoldLess}};
 
 constexpr KeywordRow ZUMTRotationMap[] = {
     {"PrinterDefault", kRotatePrinterDefault}, {"0", kRotateOff}, {"180", kRotateOn}};

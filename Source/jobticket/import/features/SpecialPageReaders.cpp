@@ -1,6 +1,7 @@
-// Covers, inserts and exception pages. Each is read as the job is, with the features that a page can have.
+// Covers, inserts, exception pages and pads. Each sheet is read as the job is, with the features that a page can have.
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/Readers.h"
+#include "paperoutput/PaperOutputKeys.h"
 #include "specialpages/SpecialPagesKeys.h"
 
 namespace {
@@ -44,6 +45,17 @@ Dictionary ReadPage(ZUMTNode node, JobContext kind, const _ZUMTImportFeatureCont
             ZUMTImportFeature(feature, page);
     }
     return page.values;
+}
+
+// The back of a pad has a medium and nothing else.
+Dictionary ReadMedium(ZUMTNode node, const _ZUMTImportFeatureContext& job)
+{
+    const _ZUMTImportFeatureContext sheet{node, Dictionary(), kJobContextCovers, job.features};
+    for (const Feature& feature : sheet.features) {
+        if (feature.row.group == FeatureGroup::Stock)
+            ZUMTImportFeature(feature, sheet);
+    }
+    return GroupDictionary(sheet, FeatureGroup::Stock);
 }
 
 std::optional<SInt32> ReadField(ZUMTNode member, const Field& field)
@@ -100,4 +112,24 @@ void ReadFrontCover(const Feature& feature, const _ZUMTImportFeatureContext& con
 void ReadBackCover(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
     ReadCover(kBackCoverKey, feature, context, values);
+}
+
+// The number of pads is not in the file; Paper/Output keeps its own. A job without pads has them off.
+void ReadPads(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    const ZUMTNode pads = ZUMTImportGetNode(context.group, feature.row.element.path);
+    GroupDictionary(context, FeatureGroup::JobType).set(JobTypeKey::kPadEnable, pads != nullptr);
+    if (!pads)
+        return;
+
+    const std::string_view type = feature.syntax.keywordOf(ZUMTImportGetNode(pads, ".pad-printing-type"));
+    const bool hasBack = type == "BlankBackCover";
+    values.set(kPadBackCoverKey, hasBack                 ? kPadBackCoverBlankText
+                                 : type == "NoBackCover" ? kPadBackCoverNoneText
+                                                         : kPadBackCoverPrinterDefaultText);
+    const auto sheets = feature.syntax.valueOf(ZUMTImportGetNode(pads, ".number-of-sheets-per-pad"));
+    if (sheets && sheets->category == SyntaxCategory::Number)
+        values.set(kPagesPerPadKey, sheets->number);
+    if (const ZUMTNode back = ZUMTImportGetNode(pads, ".cover-back-pad"); back && hasBack)
+        values.set(kPadLevelStockKey, ReadMedium(back, context));
 }

@@ -1,4 +1,5 @@
 // A job ticket's medium as a stock.
+#include "jobticket/PageDimensions.h"
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/KeywordMaps.h"
 #include "jobticket/import/features/Readers.h"
@@ -45,6 +46,9 @@ void ReadStockSize(const Feature&, const _ZUMTImportFeatureContext& context, Dic
     const auto width = ZUMTImportGetNodeInteger(ZUMTImportGetNode(context.group, ".media-col.media-size.x-dimension"));
     const auto length = ZUMTImportGetNodeInteger(ZUMTImportGetNode(context.group, ".media-col.media-size.y-dimension"));
     auto size = width && length ? OfferedSize(*width, *length) : kUnset;
+    // What the export writes for a paper that takes the page's size. Upright, that is a size of its own.
+    if (!size && Dimensions{*width, *length} == DimensionsOfPage())
+        size = kUnset;
     if (!size && FitsPrinter(*width, *length)) {
         size = kStockSizeCustom;
         stock.set(StockKey::kWidth, *width);
@@ -70,6 +74,13 @@ void ReadStockType(const Feature& feature, const _ZUMTImportFeatureContext& cont
     stock.set(StockKey::kType, type);
     stock.set(StockKey::kModulus, modulus.value_or(kUnset));
     stock.set(StockKey::kCustomType, isNamed ? value->text : "");
+}
+
+// A named paper that the file asks for by its name alone.
+void ReadStockName(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& stock)
+{
+    if (ZUMTImportFeatureOneToOne(feature, context, stock))
+        stock.set(StockKey::kCustomNameOnly, true);
 }
 
 void ReadStockColor(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& stock)
