@@ -81,6 +81,13 @@ TEST_F(SpecialPagesSync, KeepsItsPagesWhileTheTicketHoldsThemAndReadsWhateverRep
     EXPECT_EQ(ticket.value(kExceptionListKey), written);
     EXPECT_EQ(pages().exceptions->pageAtIndex(0), first);
 
+    // The job's paper, which the dialogs show, is read on every switch all the same.
+    store("<key>com.orvel.print.JobLevelStock</key><dict><key>Color</key><integer>4</integer></dict>");
+    readTicket();
+    EXPECT_EQ(pages().exceptions->pageAtIndex(0), first);
+    ASSERT_TRUE(_specialPagesContext->jobStock);
+    EXPECT_EQ(_specialPagesContext->jobStock->color(), kStockColorGreen);
+
     // Equal in length and shape, but another list.
     store(Ranges("20 30 40 50 60 70"));
     readTicket();
