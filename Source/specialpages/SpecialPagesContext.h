@@ -14,6 +14,11 @@ struct _SpecialPagesContext : PanelContext {
     SpecialPages pages;
     std::optional<SpecialPages> undoPages;
     std::optional<Stock> jobStock;  // as the ticket has it
+
+    // What the ticket held when the pages were last read from it or written to it, unless they changed since.
+    std::optional<SpecialPagesInTicket> ticketPages;
+    // Whether that was the panel's own writing of these pages, so that writing them again would store the same.
+    bool wroteTicketPages = false;
 };
 
 // NULL outside a print dialog.

@@ -248,6 +248,8 @@ OSStatus InitializeSpecialPages(Context& context)
         ControlRef control = context.control({kPDESignature, button.id});
         SetControlImage(control, ImageImportManager::iconForFilename(button.icon));
         context.handlers.onHit(control, [&context, perform = button.perform] {
+            // Every change of the pages comes through here; a dialog ended with Cancel counts too.
+            context.ticketPages.reset();
             perform(context);
             UpdateSpecialPagesSummary(context);
         });
@@ -258,19 +260,34 @@ OSStatus InitializeSpecialPages(Context& context)
     return noErr;
 }
 
+// A large job's list is built again only where another panel or the import has replaced it in the ticket.
 OSStatus ReadTicket(Context& context, const Ticket& ticket)
 {
-    context.pages = SpecialPages::FromTicket(ticket);
     context.jobStock.reset();
     if (const DictionaryView stock = ticket.dictionary(kJobLevelStockKey))
         context.jobStock.emplace(stock);
+
+    SpecialPagesInTicket held(ticket);
+    if (context.ticketPages == held) {
+        UpdateSpecialPagesCommandButtons(context);
+        return noErr;
+    }
+    context.pages = SpecialPages::FromTicket(ticket);
+    context.ticketPages = std::move(held);
+    context.wroteTicketPages = false;
     UpdateSpecialPagesSummary(context);
     return noErr;
 }
 
+// What was read from elsewhere is written once, in the form that this panel reads it.
 OSStatus WriteTicket(Context& context, const Ticket& ticket)
 {
-    context.pages.writeTo(ticket);
+    if (!context.wroteTicketPages || context.ticketPages != SpecialPagesInTicket(ticket)) {
+        context.pages.writeTo(ticket);
+        SpecialPagesInTicket written(ticket);
+        context.wroteTicketPages = context.pages.readsBackAsWritten(written.isBooklet.value_or(false));
+        context.ticketPages = context.wroteTicketPages ? std::optional(std::move(written)) : std::nullopt;
+    }
     UpdateSpecialPagesCommandButtons(context);
     return noErr;
 }

@@ -5,6 +5,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
 
 #include "driver/Refusal.h"
 #include "driver/Run.h"
@@ -112,6 +117,8 @@ void Mark(Run&, const Words& words)
 {
     const std::chrono::duration<double, std::milli> now = std::chrono::steady_clock::now().time_since_epoch();
     std::printf("%s %.3f\n", words[0].c_str(), now.count());
+    // Under callgrind, the instructions since the previous mark go into a profile of their own, named after this one.
+    CALLGRIND_DUMP_STATS_AT(words[0].c_str());
 }
 
 constexpr size_t kAny = SIZE_MAX;

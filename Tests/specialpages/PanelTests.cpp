@@ -205,3 +205,61 @@ TEST(SpecialPagesPanel, GivesWayToSeveralPagesOnASheetAndPushesPadsOut)
     )");
     EXPECT_EQ(job.printed("JobType/PadEnable"), "false");
 }
+
+TEST(SpecialPagesPanel, ShowsTheExceptionsOfAnImportInPlaceOfItsOwn)
+{
+    PaperJob job;
+    job.run(kPanel + R"(
+        click QPDE:300
+        type QPDE:5100 5-7
+        ok
+        choose Qshl:16 @6
+        click QPDE:652
+        file other.xml
+    )");
+    const std::string ownRange =
+        "<key>com.orvel.print.SpecialPages.ExceptionList</key><array><dict>"
+        "<key>StartPage</key><integer>1</integer><key>EndPage</key><integer>2</integer>"
+        "</dict></array>";
+    job.withTicket(ownRange).run(kPanel + R"(
+        expect QPDE:1000 rows/1/1 1-2
+        choose Qshl:16 @6
+        click QPDE:651
+        file other.xml
+        choose Qshl:16 SpecialPagesTitle
+        expect QPDE:1000 rows 1
+        expect QPDE:1000 rows/1/1 5-7
+        print
+    )");
+    job.expectPrinted({{"SpecialPages.ExceptionList/1/StartPage", 5}});
+}
+
+TEST(SpecialPagesPanel, ASwitchKeepsTheUndoAndPutsMovedInsertsBackInPageOrder)
+{
+    PaperJob job;
+    job.run(kPanel + R"(
+        click QPDE:300
+        type QPDE:5100 5-7
+        ok
+        select QPDE:1000 1
+        click QPDE:1300
+        answer 'Yes Command'
+        expect QPDE:1000 rows 0
+        choose Qshl:16 PaperOutput
+        choose Qshl:16 SpecialPagesTitle
+        click QPDE:1500
+        expect QPDE:1000 rows/1/1 5-7
+
+        click QPDE:200
+        type QPDE:4120 10,20
+        ok
+        select QPDE:1000 3
+        click QPDE:1600
+        expect QPDE:1000 rows/2/1 20
+        click Qshl:1967
+        click Qshl:1966
+        expect QPDE:1000 rows/2/1 10
+        print
+    )");
+    job.expectPrinted({{"SpecialPages.ExceptionList/1/EndPage", 7}, {"SpecialPages.InsertList/1/StartPage", 10}});
+}

@@ -1,5 +1,7 @@
 #include "jobticket/import/Feature.h"
 
+#include <map>
+
 #include "jobticket/JobTicketKeys.h"
 #include "panels/imageoptions/ImageOptionsKeys.h"
 #include "paperoutput/PaperOutputKeys.h"
@@ -12,62 +14,25 @@ Dictionary Nested(const Dictionary& outer, std::string_view key)
     return Dictionary(Retained(CFDictionaryGetDictionaryOrCreate(outer.ref(), key)));
 }
 
-bool Store(const FeatureValue& value, const OneToOne& element, JobContext jobContext, Dictionary& values)
+// Nothing where the element takes no value of that kind, or the keyword is not in its table.
+std::optional<StoredValue> ToStore(const FeatureValue& value, const OneToOne& element)
 {
-    const auto set = [&](const char* key, const Value& stored) {
-        if (key)
-            values.set(element.pageKey && jobContext != kJobContextJob ? element.pageKey : key, stored);
-        return key != nullptr;
-    };
     if (value.category == SyntaxCategory::Name)
-        return set(element.nameKey, value.text);
+        return element.nameKey ? std::optional<StoredValue>({element.nameKey, value.text}) : std::nullopt;
     if (value.category == SyntaxCategory::Number)
-        return set(element.numberKey, value.number);
+        return element.numberKey ? std::optional<StoredValue>({element.numberKey, value.number}) : std::nullopt;
     const auto code = ValueForKeyword(element.keywords, value.text);
-    return code && set(element.keywordKey, *code);
+    return code && element.keywordKey ? std::optional<StoredValue>({element.keywordKey, *code}) : std::nullopt;
 }
 
-}  // namespace
-
-std::vector<Feature> ResolveFeatures(std::span<const DictionaryView> profileFeatures)
+bool Store(const std::optional<StoredValue>& stored, const OneToOne& element, JobContext jobContext, Dictionary& values)
 {
-    std::vector<Feature> features;
-    for (const DictionaryView feature : profileFeatures) {
-        const auto row = std::ranges::find(ZUMTFeatures, feature.string("ID").value_or(""), &FeatureRow::id);
-        if (row != ZUMTFeatures.end())
-            features.push_back({*row, FeatureSyntax(feature)});
-    }
-    return features;
+    if (stored)
+        values.set(element.pageKey && jobContext != kJobContextJob ? element.pageKey : stored->key, stored->value);
+    return stored.has_value();
 }
 
-void ZUMTImportFeature(const Feature& feature, const _ZUMTImportFeatureContext& context)
-{
-    Dictionary values = GroupDictionary(context, feature.row.group);
-    feature.row.read(feature, context, values);
-}
-
-std::optional<SyntaxCategory> ZUMTImportFeatureOneToOne(const Feature& feature,
-                                                        const _ZUMTImportFeatureContext& context, Dictionary& values,
-                                                        std::string_view otherPath)
-{
-    const OneToOne& element = feature.row.element;
-    const ZUMTNode node = ZUMTImportGetNode(context.group, otherPath.empty() ? element.path : otherPath);
-    if (const auto found = feature.syntax.valueOf(node)) {
-        const FeatureValue value = feature.syntax.preferringKeyword(*found);
-        if (Store(value, element, context.jobContext, values))
-            return value.category;
-    }
-    if (const auto& usual = feature.syntax.defaultValue())
-        Store(*usual, element, context.jobContext, values);
-    return std::nullopt;
-}
-
-void ReadOneToOne(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
-{
-    ZUMTImportFeatureOneToOne(feature, context, values);
-}
-
-Dictionary GroupDictionary(const _ZUMTImportFeatureContext& context, FeatureGroup group)
+Dictionary FindGroupDictionary(const _ZUMTImportFeatureContext& context, FeatureGroup group)
 {
     const bool isJob = context.jobContext == kJobContextJob;
     switch (group) {
@@ -88,4 +53,75 @@ Dictionary GroupDictionary(const _ZUMTImportFeatureContext& context, FeatureGrou
     default:
         return context.values;
     }
+}
+
+}  // namespace
+
+const FeatureSyntax& ODPGetFeatureSyntaxOf(std::string_view name)
+{
+    // Held, so that a profile loaded later cannot have a feature at the same address.
+    struct Made {
+        Ref<CFDictionaryRef> feature;
+        FeatureSyntax syntax;
+    };
+    static std::map<std::string, Made, std::less<>> made;
+
+    const DictionaryView feature = ODPGetFeature(name);
+    auto known = made.find(name);
+    if (known == made.end() || known->second.feature.get() != feature.get())
+        known = made.insert_or_assign(std::string(name), Made{Retained(feature.get()), FeatureSyntax(feature)}).first;
+    return known->second.syntax;
+}
+
+Feature::Feature(const FeatureRow& row, DictionaryView profileFeature) : row(row), syntax(profileFeature)
+{
+    if (const auto& usual = syntax.defaultValue())
+        storedDefault = ToStore(*usual, row.element);
+}
+
+std::vector<Feature> ResolveFeatures(std::span<const DictionaryView> profileFeatures)
+{
+    std::vector<Feature> features;
+    for (const DictionaryView feature : profileFeatures) {
+        const auto row = std::ranges::find(ZUMTFeatures, feature.string("ID").value_or(""), &FeatureRow::id);
+        if (row != ZUMTFeatures.end())
+            features.emplace_back(*row, feature);
+    }
+    return features;
+}
+
+void ZUMTImportFeature(const Feature& feature, const _ZUMTImportFeatureContext& context)
+{
+    Dictionary values = GroupDictionary(context, feature.row.group);
+    feature.row.read(feature, context, values);
+}
+
+std::optional<SyntaxCategory> ZUMTImportFeatureOneToOne(const Feature& feature,
+                                                        const _ZUMTImportFeatureContext& context, Dictionary& values,
+                                                        std::string_view otherPath)
+{
+    const OneToOne& element = feature.row.element;
+    const ZUMTNode node = ZUMTImportGetNode(context.group, otherPath.empty() ? element.path : otherPath);
+    if (const auto found = feature.syntax.valueOf(node)) {
+        const FeatureValue value = feature.syntax.preferringKeyword(*found);
+        if (Store(ToStore(value, element), element, context.jobContext, values))
+            return value.category;
+    }
+    Store(feature.storedDefault, element, context.jobContext, values);
+    return std::nullopt;
+}
+
+void ReadOneToOne(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
+{
+    ZUMTImportFeatureOneToOne(feature, context, values);
+}
+
+Dictionary GroupDictionary(const _ZUMTImportFeatureContext& context, FeatureGroup group)
+{
+    if (group == FeatureGroup::Top)
+        return context.values;
+    Ref<CFMutableDictionaryRef>& known = context.groups[static_cast<size_t>(group)];
+    if (!known)
+        known = FindGroupDictionary(context, group).ref();
+    return Dictionary(known);
 }

@@ -1,20 +1,25 @@
 // Reading one feature of the device profile from a job ticket into ticket values.
 #pragma once
 
+#include <array>
+
 #include "jobticket/import/FeatureSyntax.h"
 #include "services/settings/SettingMap.h"
 
 struct Feature;
+
+// Where a feature's values go.
+enum class FeatureGroup { Top, Stock, ImageShift, HighlightColor, FullColor, ColorCast, JobType, BackgroundForms };
 
 struct _ZUMTImportFeatureContext {
     ZUMTNode group;     // where paths start
     Dictionary values;  // the job's, or a special page's
     JobContext jobContext;
     std::span<const Feature> features;  // the profile's, for reading special pages
-};
 
-// Where a feature's values go.
-enum class FeatureGroup { Top, Stock, ImageShift, HighlightColor, FullColor, ColorCast, JobType, BackgroundForms };
+    // Each group's dictionary, once a feature asked for it: every feature of every special page asks.
+    mutable std::array<Ref<CFMutableDictionaryRef>, static_cast<size_t>(FeatureGroup::BackgroundForms) + 1> groups{};
+};
 
 // One element that gives one value. Each kind of value has its key, or none when the feature does not take that kind.
 struct OneToOne {
@@ -40,10 +45,24 @@ struct FeatureRow {
 // Every feature that the import understands.
 extern const std::span<const FeatureRow> ZUMTFeatures;
 
+// A value as it goes into a dictionary, under one of the element's keys.
+struct StoredValue {
+    const char* key;
+    Value value;
+};
+
 struct Feature {
+    Feature(const FeatureRow& row, DictionaryView profileFeature);
+
     const FeatureRow& row;
     FeatureSyntax syntax;
+    // The profile's default, made once: most elements are missing from most special pages.
+    std::optional<StoredValue> storedDefault;
 };
+
+// The syntax of any feature of the profile, for a reader that checks an element against another feature's values. Made
+// once for each feature of the profile, since a reader may ask on every special page.
+const FeatureSyntax& ODPGetFeatureSyntaxOf(std::string_view name);
 
 // Those of the profile's features that have a row.
 std::vector<Feature> ResolveFeatures(std::span<const DictionaryView> profileFeatures);

@@ -33,6 +33,11 @@ FeatureSyntax::FeatureSyntax(DictionaryView profileFeature)
 {
     if (const auto characters = names.string("CharacterSet"))
         nameCharacters = Adopt(CFCharacterSetCreateWithCharactersInString(*characters));
+    for (const auto& [name, keyword] : CFDictionaryGetEntries(keywords.get())) {
+        const CFTypeRef spelling = ODPGetFeatureProperty(CFCast<CFDictionaryRef>(keyword), kZUMTValueProperty);
+        if (spelling)
+            keywordsBySpelling.try_emplace(CFStringGetUTF8(CFCast<CFStringRef>(spelling)), name);
+    }
 }
 
 std::optional<FeatureValue> FeatureSyntax::valueOf(ZUMTNode node) const
@@ -68,12 +73,9 @@ FeatureValue FeatureSyntax::preferringKeyword(FeatureValue value) const
 
 std::optional<FeatureValue> FeatureSyntax::keywordValue(std::string_view text) const
 {
-    for (const auto& [name, keyword] : CFDictionaryGetEntries(keywords.get())) {
-        const CFTypeRef spelling = ODPGetFeatureProperty(CFCast<CFDictionaryRef>(keyword), kZUMTValueProperty);
-        if (spelling && CFStringGetUTF8(CFCast<CFStringRef>(spelling)) == text)
-            return FeatureValue{SyntaxCategory::Keyword, name};
-    }
-    return std::nullopt;
+    const auto found = keywordsBySpelling.find(text);
+    return found == keywordsBySpelling.end() ? std::nullopt
+                                             : std::optional(FeatureValue{SyntaxCategory::Keyword, found->second});
 }
 
 std::optional<FeatureValue> FeatureSyntax::numberValue(std::string_view text) const

@@ -1,6 +1,8 @@
 // Checks the elements of a job ticket against what the device profile allows for one feature.
 #pragma once
 
+#include <map>
+
 #include "jobticket/import/ZUMTFile.h"
 #include "platform/foundation/CFCharacterSet.h"
 #include "services/Conventions.h"
@@ -33,5 +35,7 @@ private:
     DictionaryView numbers;
     DictionaryView names;
     Ref<CFCharacterSetRef> nameCharacters;  // NULL: any
+    // The ZUMT spelling of each keyword, to the profile's name for it; the first keyword that has a spelling wins.
+    std::map<std::string_view, std::string_view, std::less<>> keywordsBySpelling;
     std::optional<FeatureValue> usualValue;
 };

@@ -4,6 +4,7 @@
 #include <libxml/parserInternals.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -81,6 +82,14 @@ private:
     std::string bytes;
 };
 
+// Without measuring the element's name first: most names differ in their first letters.
+bool HasName(ZUMTNode node, std::string_view name)
+{
+    const auto* own = reinterpret_cast<const char*>(node->name);
+    return own && !name.empty() && *own == name.front() && std::strncmp(own, name.data(), name.size()) == 0 &&
+           own[name.size()] == '\0';
+}
+
 std::optional<std::string_view> FirstText(const xmlNode* children)
 {
     return children && children->type == XML_TEXT_NODE ? std::optional(View(children->content)) : std::nullopt;
@@ -105,7 +114,7 @@ ZUMTNode ZUMTImportGetNode(ZUMTNode parent, std::string_view path)
     const size_t end = std::min(path.find('.', 1), path.size());
     const std::string_view name = path.substr(1, end - 1);
     for (ZUMTNode child = parent->children; child; child = child->next) {
-        if (child->type != XML_ELEMENT_NODE || View(child->name) != name)
+        if (child->type != XML_ELEMENT_NODE || !HasName(child, name))
             continue;
         if (ZUMTNode found = ZUMTImportGetNode(child, path.substr(end)))
             return found;

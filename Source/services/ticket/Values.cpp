@@ -107,8 +107,9 @@ bool GetCFIndexFromCFDictionary(CFDictionaryRef dictionary, std::string_view key
 
 CFMutableDictionaryRef CFDictionaryGetDictionaryOrCreate(CFMutableDictionaryRef dictionary, std::string_view key)
 {
-    const DictionaryView view(dictionary);
-    if (!view.dictionary(key))
-        CFDictionarySetValue(dictionary, key, Dictionary().get());
-    return const_cast<CFMutableDictionaryRef>(view.dictionary(key).get());
+    if (const DictionaryView known = DictionaryView(dictionary).dictionary(key); known || !dictionary)
+        return const_cast<CFMutableDictionaryRef>(known.get());
+    const Dictionary made;
+    CFDictionarySetValue(dictionary, key, made.get());
+    return made.ref();
 }

@@ -52,8 +52,10 @@ ExceptionPage::ExceptionPage(DictionaryView dictionary)
       darkness(dictionary.integer(kLightenDarken).value_or(kUnset))
 {
     ImageShiftSetOptionsFromTicket(&shift, dictionary.dictionary(kImageShiftOptionsPageKey));
-    for (const char* key : kPageColorKeys)
-        color.set(key, dictionary.value(key));
+    for (const char* key : kPageColorKeys) {
+        if (const CFTypeRef value = dictionary.value(key))
+            color.set(key, value);
+    }
 }
 
 Dictionary ExceptionPage::asTicket() const

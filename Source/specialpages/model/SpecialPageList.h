@@ -51,6 +51,8 @@ public:
     bool canDemote(const SpecialPage* insert) const { return canMove(indexOfPage(insert), 1); }
     void promote(const SpecialPage* insert) { move(indexOfPage(insert), -1); }
     void demote(const SpecialPage* insert) { move(indexOfPage(insert), 1); }
+    // False once an insert was moved past another with a different start page.
+    bool isInPageOrder() const { return inPageOrder; }
 
 private:
     void place(const Insert& insert) override;

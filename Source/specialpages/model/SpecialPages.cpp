@@ -16,6 +16,14 @@ Ref<CFDictionaryRef> CoverDictionary(const Cover* cover)
 
 }  // namespace
 
+SpecialPagesInTicket::SpecialPagesInTicket(const Ticket& ticket)
+    : frontCover(Retained(ticket.value(kFrontCoverKey))),
+      backCover(Retained(ticket.value(kBackCoverKey))),
+      inserts(Retained(ticket.value(kInsertListKey))),
+      exceptions(Retained(ticket.value(kExceptionListKey))),
+      isBooklet(ticket.boolean(kBookletLayoutKey))
+{}
+
 std::unique_ptr<Cover> CopyCover(const Cover* cover)
 {
     return cover ? std::make_unique<Cover>(*cover) : nullptr;
@@ -44,6 +52,15 @@ void SpecialPages::writeTo(const Ticket& settings) const
 SpecialPages SpecialPages::clone() const
 {
     return {CopyCover(frontCover.get()), CopyCover(backCover.get()), inserts->clone(), exceptions->clone()};
+}
+
+bool SpecialPages::readsBackAsWritten(bool isBooklet) const
+{
+    if (!inserts->isInPageOrder())
+        return false;
+    if (!isBooklet)
+        return true;
+    return frontCover ? backCover && *backCover == *frontCover : !backCover;
 }
 
 std::vector<SpecialPage*> SpecialPages::inJobOrder() const

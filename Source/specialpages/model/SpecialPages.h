@@ -18,11 +18,25 @@ struct SpecialPages {
     void writeTo(const Ticket& ticket) const;
 
     SpecialPages clone() const;
+    // Whether reading what writeTo stores gives these pages again: not after inserts were moved out of page order, nor
+    // while a booklet's back cover is not its front cover.
+    bool readsBackAsWritten(bool isBooklet) const;
     bool isEmpty() const { return !frontCover && !backCover && inserts->count() == 0 && exceptions->count() == 0; }
 
     // The front cover, the inserts and exception pages by start page, and the back cover.
     std::vector<SpecialPage*> inJobOrder() const;
     void remove(const SpecialPage* page);
+};
+
+// What a ticket holds that the pages are read from, as the very objects. A ticket's values are replaced, never changed
+// in place, so while it holds these, reading it again gives the same pages. Holding them keeps their addresses from
+// going to other objects.
+struct SpecialPagesInTicket {
+    explicit SpecialPagesInTicket(const Ticket& ticket);
+    bool operator==(const SpecialPagesInTicket&) const = default;
+
+    Ref<CFTypeRef> frontCover, backCover, inserts, exceptions;
+    std::optional<bool> isBooklet;
 };
 
 // NULL for NULL.

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/CFCharacterSet.h"
 #include "platform/foundation/CFCollections.h"
+#include "platform/foundation/CFShow.h"
 #include "platform/foundation/CFURL.h"
 #include "platform/foundation/CFUUID.h"
 #include "platform/foundation/CFValues.h"
@@ -64,6 +65,24 @@ TEST(Objects, OfAnotherTypeReadAsEmpty)
     EXPECT_TRUE(CFDataGetBytes(CFCast<CFDataRef>(other)).empty());
     EXPECT_TRUE(CFArrayGetValues(CFCast<CFArrayRef>(other)).empty());
     EXPECT_EQ(CFDictionaryGetValue(CFCast<CFDictionaryRef>(other), "key"), nullptr);
+}
+
+TEST(Objects, AreShownOnOneLineWithControlCharactersEscaped)
+{
+    const auto list = Adopt(CFArrayCreateMutable());
+    CFArrayAppendValue(list, Adopt(CFNumberCreateWithInteger(-2147483648)));
+    CFArrayAppendValue(list, Adopt(CFNumberCreateWithReal(1.5)));
+    CFArrayAppendValue(list, CFBooleanGet(true));
+    CFArrayAppendValue(list, Adopt(CFStringCreate("tab\there \"quoted\" \\ é")));
+    const auto dictionary = Adopt(CFDictionaryCreateMutable());
+    CFDictionarySetValue(dictionary, "list", list);
+    CFDictionarySetValue(dictionary, "empty", Adopt(CFStringCreate("")));
+
+    testing::internal::CaptureStderr();
+    CFShow(dictionary);
+    CFShow(nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "{empty = \"\"; list = (-2147483648, 1.5, true, \"tab\\011here \\042quoted\\042 \\134 é\")}\n(null)\n");
 }
 
 TEST(Number, ARealIsAnIntegerOnlyWhenWholeAndInRange)

@@ -99,7 +99,7 @@ void ReadStockDescription(const Feature& feature, const _ZUMTImportFeatureContex
 // The profile lists the coatings under a feature of their own. Any keyword that is no coating says uncoated.
 void ReadStockCoating(const Feature&, const _ZUMTImportFeatureContext& context, Dictionary& stock)
 {
-    const FeatureSyntax coatings(ODPGetFeature("StockCoatingType"));
+    const FeatureSyntax& coatings = ODPGetFeatureSyntaxOf("StockCoatingType");
     const auto front = coatings.keywordOf(ZUMTImportGetNode(context.group, ".media-col.media-front-coating"));
     const auto back = coatings.keywordOf(ZUMTImportGetNode(context.group, ".media-col.media-back-coating"));
     const auto frontType = ValueForKeyword(ZUMTMediaCoatingTypeMap, front);

@@ -1,5 +1,7 @@
 #include "platform/foundation/CFShow.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include "platform/foundation/CFCollections.h"
@@ -10,14 +12,22 @@ namespace {
 
 void Describe(CFTypeRef object, std::string& line);
 
+bool IsEscaped(char character)
+{
+    return static_cast<UInt8>(character) < ' ' || character == '"' || character == '\\';
+}
+
+// A job ticket's worth of values is shown at once, so plain runs go in whole.
 void DescribeString(std::string_view text, std::string& line)
 {
     line += '"';
-    for (const char character : text) {
-        if (static_cast<UInt8>(character) < ' ' || character == '"' || character == '\\')
-            line += Format("\\%03o", SInt32{character});
-        else
-            line += character;
+    while (!text.empty()) {
+        const auto plain = std::ranges::find_if(text, IsEscaped) - text.begin();
+        line.append(text.substr(0, plain));
+        if (plain == std::ssize(text))
+            break;
+        line += Format("\\%03o", SInt32{text[plain]});
+        text.remove_prefix(plain + 1);
     }
     line += '"';
 }
@@ -42,9 +52,10 @@ void DescribeDictionary(CFDictionaryRef dictionary, std::string& line)
 
 void Describe(CFTypeRef object, std::string& line)
 {
-    if (const auto whole = CFNumberGetInteger(CFCast<CFNumberRef>(object)))
-        line += std::to_string(*whole);
-    else if (const auto real = CFNumberGetReal(CFCast<CFNumberRef>(object)))
+    if (const auto whole = CFNumberGetInteger(CFCast<CFNumberRef>(object))) {
+        char digits[24];
+        line.append(digits, std::to_chars(digits, std::end(digits), *whole).ptr);
+    } else if (const auto real = CFNumberGetReal(CFCast<CFNumberRef>(object)))
         line += Format("%@", *real);
     else if (const auto string = CFCast<CFStringRef>(object))
         DescribeString(CFStringGetUTF8(string), line);

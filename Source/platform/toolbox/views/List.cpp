@@ -152,6 +152,9 @@ public:
         shown.setUniformRowHeights(true);
         shown.setAlternatingRowColors(true);
         shown.setAllColumnsShowFocus(true);
+        QFont cells = shown.font();
+        cells.setStyleStrategy(QFont::PreferNoShaping);
+        shown.setFont(cells);
         shown.setSelectionMode(QAbstractItemView::ExtendedSelection);
         header().setSectionsMovable(false);
         header().setMinimumSectionSize(DataBrowserColumn().minimumWidth);
