@@ -237,8 +237,13 @@ std::error_code ChangeStoredFile(const std::string& path, std::span<const Stored
     if (std::ranges::none_of(changes, ChangesSomething))
         return {};
 
-    // Without the lock a write goes on all the same: a dialog never waits long, nor loses a change, for want of it.
+    // Without the lock, a write would go on beside another's and one of them would be lost.
     const FileLock lock(path);
+    if (!lock.isHeld()) {
+        std::fprintf(stderr, "%s is not written: its lock cannot be had (%s)\n", path.c_str(),
+                     lock.error().message().c_str());
+        return lock.error();
+    }
     const StoredFile& file = CurrentFile(path);
     if (file.refusal == std::errc::is_a_directory)
         return file.refusal;
