@@ -66,9 +66,13 @@ TEST_F(Preferences, AnUnusableUserFileReadsAsEmptyAndIsKeptBeforeItIsReplaced)
         {"neither", "file-3.unreadable"},
         {"<plist><dict>", "file.unreadable"},
     };
+    bool hasReadItWhole = false;
     for (const auto& [contents, kept] : damages) {
         const std::string file = user.write("file.plist", contents);
-        EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), DictionaryFromXML(""))) << contents;
+        // Once this dialog has read it whole, it goes on with what it read.
+        EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), hasReadItWhole ? oneKey : DictionaryFromXML("")))
+            << contents;
+        hasReadItWhole = true;
         CaptureStderr();
         EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
         EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
@@ -143,6 +147,9 @@ TEST_F(Preferences, WhatIsNoPlainFileReadsAsAbsentAtOnceAndIsKept)
         SCOPED_TRACE(kind);
         for (const std::string& path : {user.path("file.plist"), machine.path("Orvel/store.plist")})
             std::filesystem::remove(path);
+        // As a dialog that saw them go, and so goes on with nothing of what it read before.
+        CopyUserPreferences("file.plist");
+        CopyXMLData("store.plist");
         ASSERT_TRUE(make(user.path("file.plist"), kind));
         ASSERT_TRUE(CopyPreferenceFileURL("store.plist"));
         ASSERT_TRUE(make(machine.path("Orvel/store.plist"), kind));
