@@ -222,8 +222,9 @@ std::error_code ChangeStoredFile(const std::string& path, std::span<const Stored
     // Without the lock, a write would go on beside another's and one of them would be lost.
     const FileLock lock(path);
     if (!lock.isHeld()) {
-        std::fprintf(stderr, "%s is not written: its lock cannot be had (%s)\n", path.c_str(),
-                     lock.error().message().c_str());
+        const std::string why = lock.error() == std::errc::timed_out ? "another process holds it and does not let go"
+                                                                     : lock.error().message();
+        std::fprintf(stderr, "%s is not written: its lock cannot be had (%s)\n", path.c_str(), why.c_str());
         return lock.error();
     }
     const StoredFile& file = CurrentFile(path);

@@ -381,17 +381,30 @@ bool Ended(pid_t child)
 TEST_F(StoredFileSharing, AWriterWaitsForALiveHolderAndWritesSoonAfterItsRelease)
 {
     using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
     // Longer than the half second that a waiter once gave up after, and not on one of its old steps.
     constexpr auto kHeld = 1150ms;
     const std::string file = user.path("file");
-    const pid_t holder = HoldLockInAnotherProcess(file, [&] { std::this_thread::sleep_for(kHeld); });
+    int released[2];
+    ASSERT_EQ(pipe(released), 0);
+    const pid_t holder = HoldLockInAnotherProcess(file, [&] {
+        std::this_thread::sleep_for(kHeld);
+        const auto now = Clock::now().time_since_epoch().count();
+        if (write(released[1], &now, sizeof now) != sizeof now)
+            _exit(1);
+    });
     ASSERT_GT(holder, 0);
 
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     EXPECT_TRUE(WriteUserPreference("file", "value", 1));
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, kHeld - 50ms);
-    EXPECT_LT(waited, kHeld + 60ms);
+    const auto written = Clock::now();
+    Clock::rep release = 0;
+    ASSERT_EQ(read(released[0], &release, sizeof release), ssize_t{sizeof release});
+    close(released[0]);
+    close(released[1]);
+    EXPECT_GE(written - start, kHeld - 50ms);
+    // The holder's process still has to end before the kernel lets go.
+    EXPECT_LT(written - Clock::time_point(Clock::duration(release)), 40ms);
     EXPECT_EQ(ValueAt(DictionaryFromFile(file), "value"), "1");
     EXPECT_TRUE(Ended(holder));
 }
