@@ -291,12 +291,16 @@ bool WriteUserPreferences(std::string_view fileName, CFDictionaryRef preferences
     if (path.empty() || !preferences)
         return false;
 
-    const DictionaryView read = CurrentFile(path).dictionary;
+    // Each key whole, as the caller knows none of them by another unit.
+    const DictionaryView read = CurrentFile(path).usable();
     std::vector<StoredChange> changes;
     for (const DictionaryView side : {read, DictionaryView(preferences)}) {
         for (const auto& [key, value] : CFDictionaryGetEntries(side.get())) {
-            if (side.get() == preferences || !CFDictionaryGetValue(preferences, key))
-                changes.push_back({key, Retained(read.value(key)), Retained(CFDictionaryGetValue(preferences, key))});
+            if (side.get() != preferences && CFDictionaryGetValue(preferences, key))
+                continue;
+            StoredValue stored{StoredKey(std::string_view(key))};
+            stored.take(read);
+            changes.push_back(stored.change(Retained(CFDictionaryGetValue(preferences, key))));
         }
     }
     return ChangeUserPreferences(fileName, changes);

@@ -7,7 +7,7 @@
 //
 // Several print dialogs may hold one file at once. Each reads a file once, and again only when another has replaced it
 // since. A write takes the file's lock, lays over what the disk holds then only what this dialog changed, and replaces
-// the file whole; nothing is written when that changes nothing.
+// the file whole; nothing is written when that changes nothing, and nothing at all without the lock.
 #pragma once
 
 #include <span>

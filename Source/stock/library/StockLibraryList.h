@@ -12,7 +12,8 @@
 
 // Every change of the user's list is written at once, and only what it changes reaches the file: another
 // application's print dialog may have changed other papers meanwhile, and the list holds theirs too afterwards. A
-// change that cannot be written is undone: the list holds what the file holds. The changing calls answer whether the
+// change that cannot be written is undone: the list holds what the file holds, or, where another program has damaged
+// the file, what the list read last. The changing calls answer whether the
 // change reached the file; inside change() they always do, and change() answers for them all. Without a Preferences
 // folder, the user's list lives in memory as the printer's does.
 class StockLibraryList {

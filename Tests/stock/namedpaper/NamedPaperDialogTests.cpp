@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "driver/inspection/Expectations.h"
 #include "platform/foundation/CFPropertyList.h"
 #include "platform/system/Files.h"
@@ -175,7 +177,11 @@ TEST_F(NamedPaperDialog, ADialogThatMovesNoColumnKeepsTheWidthsThatAnotherStored
     widths.set("NaMe", 222);
     ASSERT_TRUE(WriteUserPreference(kStockLibraryFile, StockLibraryKey::kColumnWidths, widths));
     // A mark of an earlier job, which the opening clears: then another dialog stores its widths.
-    ASSERT_TRUE(_stockLibraryList->setInUse(_stockLibraryList->stockList().front().uuid()));
+    const auto papers = _stockLibraryList->stockList();
+    const auto azure =
+        std::ranges::find(papers, "Azure", [](const StockLibrary& each) { return each.stock().customName(); });
+    ASSERT_NE(azure, papers.end());
+    ASSERT_TRUE(_stockLibraryList->setInUse(azure->uuid()));
     Dictionary theirWidths;
     theirWidths.set("NaMe", 177);
     const auto read = CopyUserPreferences(kStockLibraryFile);
@@ -183,8 +189,10 @@ TEST_F(NamedPaperDialog, ADialogThatMovesNoColumnKeepsTheWidthsThatAnotherStored
     theirs.set(StockLibraryKey::kColumnWidths, theirWidths);
     const std::string file = FindFolder(FolderType::Preferences) + "/" + kStockLibraryFile;
     ASSERT_FALSE(ReplaceFile(file + ".theirs", CFPropertyListCreateXMLData(theirs.get())));
-    const std::string whenOpened = "f='" + file +
-                                   "'; i=$(stat -c %i \"$f\"); "
+    struct stat before;
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    const std::string whenOpened = "f='" + file + "'; i=" + std::to_string(before.st_ino) +
+                                   "; "
                                    "while [ \"$(stat -c %i \"$f\")\" = \"$i\" ]; do sleep 0.02; done; "
                                    "mv \"$f.theirs\" \"$f\"";
     ASSERT_EQ(std::system(("(" + whenOpened + ") &").c_str()), 0);
