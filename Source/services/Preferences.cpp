@@ -24,42 +24,19 @@ std::string UserFilePath(std::string_view fileName)
 // The watermark store holds font programs, so it is the largest by far.
 constexpr size_t kLargestStoredFile = kLargestUsualFile;
 
-// Which bytes a path leads to: a replacement is a new file, and a change in place moves the times.
-struct Identity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const Identity& other) const
-    {
-        const auto same = [](const timespec& one, const timespec& two) {
-            return one.tv_sec == two.tv_sec && one.tv_nsec == two.tv_nsec;
-        };
-        return device == other.device && inode == other.inode && size == other.size && same(modified, other.modified) &&
-               same(changed, other.changed);
-    }
-};
-
-// Nothing when nothing is there.
-std::optional<Identity> IdentityOf(const std::string& path)
-{
-    struct stat status;
-    if (stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return Identity{status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
-}
-
 // A file as this dialog last read or wrote it.
 struct StoredFile {
-    std::optional<Identity> identity;
+    std::optional<FileIdentity> identity;
     std::error_code refusal;          // when it is there but not read; a folder stays in the way
     Ref<CFDictionaryRef> dictionary;  // NULL when it is missing, refused, unparsable or no dictionary
     std::string error;                // why what was read holds no dictionary
     // Why its bytes are to be kept before anything replaces them, and the bytes; empty for a sound file.
     std::string keepingReason;
     std::string bytes;
+    // What this dialog last read whole there, while the file cannot be read at all: what its user still sees.
+    Ref<CFDictionaryRef> lastWhole;
+
+    CFDictionaryRef usable() const { return dictionary ? dictionary : lastWhole; }
 };
 
 std::map<std::string, StoredFile>& Files()
@@ -86,7 +63,7 @@ PropertyListReading ParseStoredList(std::string_view xml)
 StoredFile ReadStoredFile(const std::string& path)
 {
     StoredFile file;
-    file.identity = IdentityOf(path);
+    file.identity = FileIdentity::Of(path);
     const auto xml = ReadFile(path, &file.refusal, kLargestStoredFile);
     if (file.refusal == std::errc::no_such_file_or_directory)
         file.refusal.clear();
@@ -119,9 +96,15 @@ const StoredFile& CurrentFile(const std::string& path)
 {
     auto& files = Files();
     const auto known = files.find(path);
-    if (known != files.end() && known->second.identity == IdentityOf(path))
+    if (known == files.end())
+        return files.emplace(path, ReadStoredFile(path)).first->second;
+    if (known->second.identity == FileIdentity::Of(path))
         return known->second;
-    return files.insert_or_assign(path, ReadStoredFile(path)).first->second;
+    StoredFile read = ReadStoredFile(path);
+    // One that went is gone; one that is there and cannot be read is damaged.
+    if (!read.dictionary && read.identity)
+        read.lastWhole = Retained(known->second.usable());
+    return known->second = std::move(read);
 }
 
 // A copy of the top level, so that an owner can change keys without touching what others read.
@@ -199,9 +182,8 @@ std::error_code KeepBytes(const std::string& path, const StoredFile& file, std::
 }
 
 // Says "could not be read" of a file that holds no dictionary, and "was not read whole" of one that does.
-std::error_code Keep(const std::string& path, const StoredFile& file, const std::string& reason)
+std::error_code Keep(const std::string& path, const StoredFile& file, const std::string& reason, std::string& kept)
 {
-    std::string kept;
     const std::error_code error = file.refusal ? SetAside(path, kept) : KeepBytes(path, file, kept);
     const char* what = file.dictionary ? "was not read whole" : "could not be read";
     if (error)
@@ -220,7 +202,7 @@ std::string ReasonToKeep(const StoredFile& file, std::span<const StoredChange> c
     if (!file.keepingReason.empty())
         return file.keepingReason;
     for (const StoredChange& change : changes) {
-        CFTypeRef onDisk = CFDictionaryGetValue(file.dictionary, change.key);
+        CFTypeRef onDisk = CFDictionaryGetValue(file.usable(), change.key);
         if (!FitsUnit(onDisk, change.unit))
             return change.key + (change.unit == MergeUnit::List ? " holds no list" : " holds no dictionary");
         // A value that its owner could not read as its own, and would now replace.
@@ -232,20 +214,27 @@ std::string ReasonToKeep(const StoredFile& file, std::span<const StoredChange> c
 
 }  // namespace
 
-std::error_code ChangeStoredFile(const std::string& path, std::span<const StoredChange> changes)
+std::error_code ChangeStoredFile(const std::string& path, std::span<const StoredChange> changes, std::string* kept)
 {
     if (std::ranges::none_of(changes, ChangesSomething))
         return {};
 
-    // Without the lock a write goes on all the same: a dialog never waits long, nor loses a change, for want of it.
+    // Without the lock, a write would go on beside another's and one of them would be lost.
     const FileLock lock(path);
+    if (!lock.isHeld()) {
+        const std::string why = lock.error() == std::errc::timed_out ? "another process holds it and does not let go"
+                                                                     : lock.error().message();
+        std::fprintf(stderr, "%s is not written: its lock cannot be had (%s)\n", path.c_str(), why.c_str());
+        return lock.error();
+    }
     const StoredFile& file = CurrentFile(path);
     if (file.refusal == std::errc::is_a_directory)
         return file.refusal;
 
-    Dictionary merged(CopyOfDictionary(file.dictionary));
+    // Over what this dialog last read whole, where the file cannot be read now: what its user sees is what it keeps.
+    Dictionary merged(CopyOfDictionary(file.usable()));
     for (const StoredChange& change : changes)
-        merged.set(change.key, MergedValue(CFDictionaryGetValue(file.dictionary, change.key), change));
+        merged.set(change.key, MergedValue(CFDictionaryGetValue(file.usable(), change.key), change));
     if (file.dictionary && CFEqual(merged.get(), file.dictionary))
         return {};
 
@@ -253,14 +242,17 @@ std::error_code ChangeStoredFile(const std::string& path, std::span<const Stored
     if (xml.empty())
         return std::make_error_code(std::errc::invalid_argument);
     if (const std::string reason = ReasonToKeep(file, changes); !reason.empty()) {
-        if (const std::error_code error = Keep(path, file, reason))
+        std::string keptAs;
+        if (const std::error_code error = Keep(path, file, reason, keptAs))
             return error;
+        if (kept)
+            *kept = keptAs;
     }
     if (const std::error_code error = ReplaceFile(path, xml))
         return error;
 
     StoredFile written;
-    written.identity = IdentityOf(path);
+    written.identity = FileIdentity::Of(path);
     written.dictionary = merged.ref();
     Files().insert_or_assign(path, std::move(written));
     return {};
@@ -276,10 +268,10 @@ Ref<CFMutableDictionaryRef> CopyUserPreferences(std::string_view fileName)
     const std::string path = UserFilePath(fileName);
     if (path.empty())
         return nullptr;
-    return CopyOfDictionary(CurrentFile(path).dictionary);
+    return CopyOfDictionary(CurrentFile(path).usable());
 }
 
-bool ChangeUserPreferences(std::string_view fileName, std::span<const StoredChange> changes)
+bool ChangeUserPreferences(std::string_view fileName, std::span<const StoredChange> changes, std::string* kept)
 {
     // Owners write back what they hold as they go, also at the end of the process: then nothing else is touched.
     if (std::ranges::none_of(changes, ChangesSomething))
@@ -287,7 +279,7 @@ bool ChangeUserPreferences(std::string_view fileName, std::span<const StoredChan
     const std::string path = UserFilePath(fileName);
     if (path.empty())
         return false;
-    const std::error_code error = ChangeStoredFile(path, changes);
+    const std::error_code error = ChangeStoredFile(path, changes, kept);
     if (error)
         std::fprintf(stderr, "WriteUserPreferences() failed (%d)\n", error.value());
     return !error;
@@ -299,24 +291,24 @@ bool WriteUserPreferences(std::string_view fileName, CFDictionaryRef preferences
     if (path.empty() || !preferences)
         return false;
 
-    const DictionaryView read = CurrentFile(path).dictionary;
+    // Each key whole, as the caller knows none of them by another unit.
+    const DictionaryView read = CurrentFile(path).usable();
     std::vector<StoredChange> changes;
     for (const DictionaryView side : {read, DictionaryView(preferences)}) {
         for (const auto& [key, value] : CFDictionaryGetEntries(side.get())) {
-            if (side.get() == preferences || !CFDictionaryGetValue(preferences, key))
-                changes.push_back({key, Retained(read.value(key)), Retained(CFDictionaryGetValue(preferences, key))});
+            if (side.get() != preferences && CFDictionaryGetValue(preferences, key))
+                continue;
+            StoredValue stored{StoredKey(std::string_view(key))};
+            stored.take(read);
+            changes.push_back(stored.change(Retained(CFDictionaryGetValue(preferences, key))));
         }
     }
     return ChangeUserPreferences(fileName, changes);
 }
 
-bool WriteUserPreference(std::string_view fileName, std::string_view key, const Value& value, MergeUnit unit)
+bool WriteUserPreference(std::string_view fileName, const StoredKey& key, const Value& value)
 {
-    const std::string path = UserFilePath(fileName);
-    if (path.empty())
-        return false;
-    const StoredChange change{std::string(key), Retained(CFDictionaryGetValue(CurrentFile(path).dictionary, key)),
-                              Retained(value.get()), unit};
+    const StoredChange change = ChangeOf(key, Retained(value.get()));
     return ChangeUserPreferences(fileName, {&change, 1});
 }
 
@@ -344,7 +336,7 @@ Ref<CFMutableDictionaryRef> CopyXMLData(std::string_view fileName)
     const StoredFile& file = CurrentFile(path);
     if (!file.dictionary && !file.error.empty())
         ReportOnce(path, file.bytes, "CopyXMLData()::CFPropertyListCreateFromXMLData() error: " + file.error);
-    return file.dictionary ? CopyOfDictionary(file.dictionary) : nullptr;
+    return file.usable() ? CopyOfDictionary(file.usable()) : nullptr;
 }
 
 Ref<CFTypeRef> CreatePropertiesFromXMLFile(CFURLRef file)

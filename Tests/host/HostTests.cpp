@@ -114,6 +114,8 @@ TEST(Host, StoredFilesThatAreNoPlainFilesAreSetAsideAndNeverWaitedOn)
             click cmd:SnpN
             type QPDE:22060 Azure
             ok
+            expect window text contains 'com.orvel.print.stocklibrary.unreadable.'
+            answer OK
             expect QPDE:27100 rows 1
             cancel
             choose Qshl:16 BookletWatermarkPanelTitle

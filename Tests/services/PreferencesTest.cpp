@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "driver/inspection/Expectations.h"
 #include "platform/system/FileLock.h"
@@ -64,9 +66,13 @@ TEST_F(Preferences, AnUnusableUserFileReadsAsEmptyAndIsKeptBeforeItIsReplaced)
         {"neither", "file-3.unreadable"},
         {"<plist><dict>", "file.unreadable"},
     };
+    bool hasReadItWhole = false;
     for (const auto& [contents, kept] : damages) {
         const std::string file = user.write("file.plist", contents);
-        EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), DictionaryFromXML(""))) << contents;
+        // Once this dialog has read it whole, it goes on with what it read.
+        EXPECT_TRUE(CFEqual(CopyUserPreferences("file.plist"), hasReadItWhole ? oneKey : DictionaryFromXML("")))
+            << contents;
+        hasReadItWhole = true;
         CaptureStderr();
         EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
         EXPECT_TRUE(WriteUserPreference("file.plist", "kept", true));
@@ -141,6 +147,9 @@ TEST_F(Preferences, WhatIsNoPlainFileReadsAsAbsentAtOnceAndIsKept)
         SCOPED_TRACE(kind);
         for (const std::string& path : {user.path("file.plist"), machine.path("Orvel/store.plist")})
             std::filesystem::remove(path);
+        // As a dialog that saw them go, and so goes on with nothing of what it read before.
+        CopyUserPreferences("file.plist");
+        CopyXMLData("store.plist");
         ASSERT_TRUE(make(user.path("file.plist"), kind));
         ASSERT_TRUE(CopyPreferenceFileURL("store.plist"));
         ASSERT_TRUE(make(machine.path("Orvel/store.plist"), kind));
@@ -341,60 +350,160 @@ TEST_F(StoredFileSharing, NothingIsWrittenWhenNothingChanges)
     EXPECT_EQ(std::filesystem::last_write_time(user.path("file")), before);
 }
 
-TEST_F(StoredFileSharing, AHeldLockDelaysAWriteBrieflyAndAStaleOneNotAtAll)
+// Runs `hold` in a process of its own once it holds the lock on `file`, and answers when it does.
+pid_t HoldLockInAnotherProcess(const std::string& file, const std::function<void()>& hold)
 {
-    const std::string file = user.path("file");
-    const auto timedWrite = [&](int value) {
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_TRUE(WriteUserPreference("file", "value", value));
-        EXPECT_EQ(ValueAt(DictionaryFromFile(file), "value"), std::to_string(value));
-        return std::chrono::steady_clock::now() - start;
-    };
-    {
-        const FileLock held(file);
-        ASSERT_TRUE(held.isHeld());
-        const auto waited = timedWrite(1);
-        EXPECT_GE(waited, FileLock::kUsualPatience);
-        EXPECT_LT(waited, 3 * FileLock::kUsualPatience);
-    }
-
-    // A process that ended while it held the lock.
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
     const pid_t child = fork();
     if (child == 0) {
         const FileLock lock(file);
-        _exit(lock.isHeld() ? 0 : 1);
+        const char held = lock.isHeld() ? 'y' : 'n';
+        if (write(ready[1], &held, 1) != 1)
+            _exit(1);
+        hold();
+        _exit(0);
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_EQ(WEXITSTATUS(status), 0);
-    ASSERT_TRUE(std::filesystem::exists(FileLock::PathFor(file)));
-    EXPECT_LT(timedWrite(2), FileLock::kUsualPatience);
-    EXPECT_FALSE(std::filesystem::exists(FileLock::PathFor(file)));
+    char held = 'n';
+    const bool told = read(ready[0], &held, 1) == 1;
+    close(ready[0]);
+    close(ready[1]);
+    return told && held == 'y' ? child : -1;
 }
 
-TEST_F(StoredFileSharing, ALockThatCannotBeMadeDelaysAWriteBrieflyAtMost)
+bool Ended(pid_t child)
 {
-    // Where a folder stands in its way, no lock file can be made, nor a stale one taken over.
-    std::filesystem::create_directories(FileLock::PathFor(user.path("file")) + "/in the way");
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(WriteUserPreference("file", "value", 1));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3 * FileLock::kUsualPatience);
-    EXPECT_EQ(ValueAt(DictionaryFromFile(user.path("file")), "value"), "1");
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST_F(StoredFileSharing, WritersThatCannotMakeTheLockFileStillTakeTurns)
+TEST_F(StoredFileSharing, AWriterWaitsForALiveHolderAndWritesSoonAfterItsRelease)
+{
+    using namespace std::chrono_literals;
+    using Clock = std::chrono::steady_clock;
+    // Longer than the half second that a waiter once gave up after, and not on one of its old steps.
+    constexpr auto kHeld = 1150ms;
+    const std::string file = user.path("file");
+    int released[2];
+    ASSERT_EQ(pipe(released), 0);
+    const pid_t holder = HoldLockInAnotherProcess(file, [&] {
+        std::this_thread::sleep_for(kHeld);
+        const auto now = Clock::now().time_since_epoch().count();
+        if (write(released[1], &now, sizeof now) != sizeof now)
+            _exit(1);
+    });
+    ASSERT_GT(holder, 0);
+
+    const auto start = Clock::now();
+    EXPECT_TRUE(WriteUserPreference("file", "value", 1));
+    const auto written = Clock::now();
+    Clock::rep release = 0;
+    ASSERT_EQ(read(released[0], &release, sizeof release), ssize_t{sizeof release});
+    close(released[0]);
+    close(released[1]);
+    EXPECT_GE(written - start, kHeld - 50ms);
+    // The holder's process still has to end before the kernel lets go.
+    EXPECT_LT(written - Clock::time_point(Clock::duration(release)), 40ms);
+    EXPECT_EQ(ValueAt(DictionaryFromFile(file), "value"), "1");
+    EXPECT_TRUE(Ended(holder));
+}
+
+TEST_F(StoredFileSharing, AHolderThatHangsIsNeverWrittenBeside)
 {
     const std::string file = user.path("file");
+    writeAsAnotherDialog("<key>value</key><integer>1</integer>");
+    const FileLock hung(file);
+    ASSERT_TRUE(hung.isHeld());
+
+    const auto start = std::chrono::steady_clock::now();
+    CaptureStderr();
+    EXPECT_FALSE(WriteUserPreference("file", "value", 2));
+    EXPECT_THAT(GetCapturedStderr(), testing::HasSubstr("its lock cannot be had"));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, FileLock::kPatience);
+    EXPECT_LT(waited, FileLock::kPatience + std::chrono::milliseconds(500));
+    EXPECT_EQ(ValueAt(DictionaryFromFile(file), "value"), "1");
+}
+
+TEST_F(StoredFileSharing, TheLockOfAProcessThatEndedIsFreeAtOnceAndItsFileStays)
+{
+    const std::string file = user.path("file");
+    const pid_t holder = HoldLockInAnotherProcess(file, [] {});
+    ASSERT_GT(holder, 0);
+    ASSERT_TRUE(Ended(holder));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(WriteUserPreference("file", "value", 2));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_TRUE(std::filesystem::is_regular_file(FileLock::PathFor(file)));
+}
+
+TEST_F(StoredFileSharing, TheFoldersLockAndTheFilesExcludeEachOther)
+{
+    using namespace std::chrono_literals;
+    const std::string file = user.path("file");
+    const int folder = open(user.path().c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    {
+        // As a writer that could not open the lock file holds it.
+        ASSERT_EQ(flock(folder, LOCK_EX | LOCK_NB), 0);
+        const FileLock waiting(file, 100ms);
+        EXPECT_FALSE(waiting.isHeld());
+        EXPECT_EQ(waiting.error(), std::errc::timed_out);
+        flock(folder, LOCK_UN);
+    }
+    {
+        const FileLock held(file);
+        ASSERT_TRUE(held.isHeld());
+        EXPECT_NE(flock(folder, LOCK_EX | LOCK_NB), 0);
+    }
+    close(folder);
+
+    // Where a folder stands in the lock file's place, every writer takes the folder, and at once.
+    std::filesystem::remove(FileLock::PathFor(file));
     std::filesystem::create_directories(FileLock::PathFor(file) + "/in the way");
-    auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
     const FileLock first(file);
     ASSERT_TRUE(first.isHeld());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, FileLock::kUsualPatience / 2);  // no one will free a folder
-    constexpr std::chrono::milliseconds kPatience{100};
-    start = std::chrono::steady_clock::now();
-    const FileLock second(file, kPatience);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 50ms);
+    const FileLock second(file, 100ms);
     EXPECT_FALSE(second.isHeld());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3 * kPatience);
+}
+
+TEST_F(StoredFileSharing, TwoProcessesAddingToALargeListLoseNothing)
+{
+    constexpr int kStored = 1500;
+    constexpr int kAddedByEach = 20;
+    std::string entries;
+    for (int each = 0; each < kStored; ++each)
+        entries += "<key>p" + std::to_string(each) + "</key><dict><key>Stock</key><string>plain</string></dict>";
+    writeAsAnotherDialog("<key>papers</key><dict>" + entries + "</dict>");
+
+    const auto add = [](const std::string& prefix) {
+        for (int each = 0; each < kAddedByEach; ++each) {
+            const Dictionary read(CopyUserPreferences("file"));
+            Dictionary papers = Dictionary::CopyOf(read.dictionary("papers"));
+            papers.set(prefix + std::to_string(each), true);
+            const StoredChange change{"papers", Retained(read.dictionary("papers").get()), papers.ref(),
+                                      MergeUnit::Entries};
+            if (!ChangeUserPreferences("file", {&change, 1}))
+                _exit(1);
+        }
+        _exit(0);
+    };
+    std::vector<pid_t> writers;
+    for (const char* prefix : {"a", "b"}) {
+        const pid_t child = fork();
+        if (child == 0)
+            add(prefix);
+        writers.push_back(child);
+    }
+    for (const pid_t child : writers)
+        EXPECT_TRUE(Ended(child));
+    const auto stored = DictionaryFromFile(user.path("file"));
+    EXPECT_EQ(CFDictionaryGetEntries(DictionaryView(stored).dictionary("papers").get()).size(),
+              size_t{kStored + 2 * kAddedByEach});
 }
 
 }  // namespace

@@ -57,17 +57,16 @@ void CreateDefaultWatermarks(CFBundleRef bundle)
         {"CopyWatermark", {276.36319, 306.785675}},
     };
 
-    std::vector<std::string> names;
+    std::vector<_WatermarkData> records;
     for (const auto& [textKey, origin] : kDefaults) {
-        _WatermarkData record;
+        _WatermarkData& record = records.emplace_back();
         setDefaultValues(&record, kWatermarkInches);
-        record.textString = names.emplace_back(Localized(bundle, textKey));
+        record.textString = Localized(bundle, textKey);
         record.fontColor = {0.75, 0.75, 1};
         record.xPos = origin.x;
         record.yPos = origin.y;
-        saveWatermarkData(record);
     }
-    saveWatermarkList(names);
+    saveDefaultWatermarks(records);
 }
 
 // Two names may differ only in case, so the very same spelling goes first.

@@ -9,8 +9,9 @@ namespace {
 constexpr char kPreferencesFile[] = "com.orvel.print.jobnotes.plist";
 constexpr FourCharCode kSignature = 'Qjnp';
 
+// Each preference by itself, so that what another dialog stored of the others stays.
 constexpr struct {
-    const char* key;
+    StoredKey key;
     ControlID checkbox;
     bool JobNotesPreferencesOptions::*flag;
 } kPreferences[] = {
@@ -32,7 +33,7 @@ JobNotesPreferencesOptions RetrieveJobNotesPreferences()
 
 namespace {
 
-Ref<CFTypeRef> StoredValue(const JobNotesPreferencesOptions& options, bool JobNotesPreferencesOptions::*flag)
+Ref<CFTypeRef> NumberOf(const JobNotesPreferencesOptions& options, bool JobNotesPreferencesOptions::*flag)
 {
     return Adopt(CFNumberCreateWithInteger(options.*flag));
 }
@@ -41,10 +42,12 @@ Ref<CFTypeRef> StoredValue(const JobNotesPreferencesOptions& options, bool JobNo
 
 bool StoreJobNotesPreferences(const JobNotesPreferencesOptions& options, const JobNotesPreferencesOptions& shown)
 {
-    // Each a change of its own, so that what another dialog stored of the others stays.
     std::vector<StoredChange> changes;
-    for (const auto& preference : kPreferences)
-        changes.push_back({preference.key, StoredValue(shown, preference.flag), StoredValue(options, preference.flag)});
+    for (const auto& preference : kPreferences) {
+        StoredValue value(preference.key);
+        value.remember(NumberOf(shown, preference.flag));
+        changes.push_back(value.change(NumberOf(options, preference.flag)));
+    }
     return ChangeUserPreferences(kPreferencesFile, changes);
 }
 

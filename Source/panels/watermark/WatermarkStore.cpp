@@ -14,7 +14,10 @@
 namespace {
 
 constexpr char kStoreFile[] = "com.orvel.printing.watermarks.plist";
-constexpr char kListKey[] = "WatermarkListEntries";
+// The names of the menu, each by itself; a watermark under its name and a font program under its key, each whole.
+constexpr StoredKey kListKey{"WatermarkListEntries", MergeUnit::List};
+constexpr StoredKey kRecords{"", MergeUnit::Whole};
+constexpr StoredKey kFontPrograms{"", MergeUnit::Whole};
 constexpr char kGlyphsKey[] = "glyphs";
 constexpr char kGlyphCountKey[] = "glyphCount";
 
@@ -102,7 +105,7 @@ std::vector<std::string> RecordNames(DictionaryView store)
 {
     std::vector<std::string> names;
     for (const auto& [key, value] : CFDictionaryGetEntries(store.get())) {
-        if (CFCast<CFDictionaryRef>(value) && key != kListKey)
+        if (CFCast<CFDictionaryRef>(value) && key != kListKey.name)
             names.push_back(key);
     }
     return names;
@@ -116,15 +119,21 @@ std::vector<std::string> ListedNames(DictionaryView store)
 }
 
 // A change of one key, from what the store holds there now.
-StoredChange ChangeOf(DictionaryView store, std::string_view key, Ref<CFTypeRef> after,
-                      MergeUnit unit = MergeUnit::Whole)
+StoredChange ChangeOf(DictionaryView store, const StoredKey& key, Ref<CFTypeRef> after, std::string_view member = {})
 {
-    return {std::string(key), Retained(store.value(key)), std::move(after), unit};
+    StoredValue value(key, member);
+    value.take(store);
+    return value.change(std::move(after));
+}
+
+StoredChange RecordChange(DictionaryView store, std::string_view name, Ref<CFTypeRef> after)
+{
+    return ChangeOf(store, kRecords, std::move(after), name);
 }
 
 StoredChange ListChange(DictionaryView store, std::span<const std::string> names)
 {
-    return ChangeOf(store, kListKey, CreateArrayOfStrings(names), MergeUnit::List);
+    return ChangeOf(store, kListKey, CreateArrayOfStrings(names));
 }
 
 // Only what changed is laid over what the disk holds, as another dialog may have changed other watermarks meanwhile.
@@ -149,7 +158,7 @@ bool WriteStoreReporting(std::span<const StoredChange> changes)
 
 bool saveWatermarkData(const _WatermarkData& record)
 {
-    const StoredChange change = ChangeOf(ReadStore(), record.name(), RecordDictionary(record).ref());
+    const StoredChange change = RecordChange(ReadStore(), record.name(), RecordDictionary(record).ref());
     return WriteStoreReporting({&change, 1});
 }
 
@@ -175,7 +184,7 @@ bool removeWatermarkData(std::string_view name)
     const Dictionary store(file);
     std::vector<StoredChange> changes;
     if (store.dictionary(name))
-        changes.push_back(ChangeOf(store, name, nullptr));
+        changes.push_back(RecordChange(store, name, nullptr));
     auto names = ListedNames(store);
     if (const auto listed = std::ranges::find(names, name); listed != names.end()) {
         names.erase(listed);
@@ -188,6 +197,18 @@ bool saveWatermarkList(std::span<const std::string> names)
 {
     const StoredChange change = ListChange(ReadStore(), names);
     return WriteStore({&change, 1}) == 0;
+}
+
+bool saveDefaultWatermarks(std::span<const _WatermarkData> records)
+{
+    std::vector<std::string> names;
+    std::vector<StoredChange> changes;
+    for (const _WatermarkData& record : records) {
+        names.push_back(record.name());
+        changes.push_back(ChangeOf(kRecords, RecordDictionary(record).ref(), Intent::Tidy, record.name()));
+    }
+    changes.push_back(ChangeOf(kListKey, CreateArrayOfStrings(names), Intent::Tidy));
+    return WriteStoreReporting(changes);
 }
 
 std::optional<std::vector<std::string>> loadWatermarkList()
@@ -205,7 +226,7 @@ bool addWatermark(const _WatermarkData& record, std::string_view formerName)
     if (formerName != record.name()) {
         std::erase(names, record.name());
         if (store.dictionary(formerName))
-            changes.push_back(ChangeOf(store, formerName, nullptr));
+            changes.push_back(RecordChange(store, formerName, nullptr));
     }
     if (const auto former = std::ranges::find(names, formerName); former != names.end())
         *former = record.name();
@@ -213,7 +234,7 @@ bool addWatermark(const _WatermarkData& record, std::string_view formerName)
         names.push_back(record.name());
 
     changes.push_back(ListChange(store, names));
-    changes.push_back(ChangeOf(store, record.name(), RecordDictionary(record).ref()));
+    changes.push_back(RecordChange(store, record.name(), RecordDictionary(record).ref()));
     return WriteStoreReporting(changes);
 }
 
@@ -224,7 +245,7 @@ bool storeFontData(std::string_view key, std::string_view program)
     if (!file || (store.value(key) && !store.data(key)))
         return false;
 
-    const StoredChange change = ChangeOf(store, key, CreateData(program.data(), program.size()));
+    const StoredChange change = ChangeOf(store, kFontPrograms, CreateData(program.data(), program.size()), key);
     return WriteStore({&change, 1}) == 0;
 }
 
@@ -244,5 +265,5 @@ std::string SubsetFontName(std::string_view postScriptName)
 bool IsPossibleWatermarkName(std::string_view name)
 {
     const bool isSubsetName = name.starts_with("OV-") && name.ends_with("-OV");
-    return !name.empty() && name != kListKey && !isSubsetName && !loadFontData(name);
+    return !name.empty() && name != kListKey.name && !isSubsetName && !loadFontData(name);
 }

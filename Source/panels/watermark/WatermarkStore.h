@@ -17,6 +17,9 @@ std::optional<_WatermarkData> loadWatermarkData(std::string_view name);
 bool removeWatermarkData(std::string_view name);
 
 bool saveWatermarkList(std::span<const std::string> names);
+// The first watermarks of a store that lists none, in this order. Each goes only where the store still has nothing,
+// so that what another dialog stored meanwhile stays, and listed.
+bool saveDefaultWatermarks(std::span<const _WatermarkData> records);
 // Nothing for a new store. One whose list is lost, or is no list, lists the watermarks that it holds.
 std::optional<std::vector<std::string>> loadWatermarkList();
 

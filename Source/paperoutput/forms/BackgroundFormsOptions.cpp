@@ -5,8 +5,6 @@
 namespace {
 
 constexpr char kHistoryFile[] = "com.orvel.print.backgroundforms";
-constexpr char kExistingFormsKey[] = "ExistingFormsArray";
-constexpr char kNewFormsKey[] = "NewFormsArray";
 
 }  // namespace
 
@@ -62,17 +60,15 @@ void BackgroundFormsOptions::fromTicket(DictionaryView dictionary)
 void BackgroundFormsOptions::loadHistory()
 {
     const Dictionary file(CopyUserOrMachinePreferences(kHistoryFile));
-    readExistingForms = Retained(file.array(kExistingFormsKey));
-    readNewForms = Retained(file.array(kNewFormsKey));
-    existingForms = StringsInArray(readExistingForms);
-    newForms = StringsInArray(readNewForms);
+    existingForms = StringsInArray(CFCast<CFArrayRef>(readExistingForms.take(file)));
+    newForms = StringsInArray(CFCast<CFArrayRef>(readNewForms.take(file)));
 }
 
 bool BackgroundFormsOptions::saveHistory() const
 {
     const StoredChange changes[] = {
-        {kExistingFormsKey, readExistingForms, CreateArrayOfStrings(existingForms), MergeUnit::List},
-        {kNewFormsKey, readNewForms, CreateArrayOfStrings(newForms), MergeUnit::List},
+        readExistingForms.change(CreateArrayOfStrings(existingForms)),
+        readNewForms.change(CreateArrayOfStrings(newForms)),
     };
     return ChangeUserPreferences(kHistoryFile, changes);
 }

@@ -7,7 +7,14 @@
 #include <vector>
 
 #include "services/Conventions.h"
+#include "services/PreferencesMerge.h"
 #include "services/ticket/Values.h"
+
+// The names of forms, as their file keeps them: each name of a list by itself.
+namespace BackgroundFormsFileKey {
+constexpr StoredKey kExistingForms{"ExistingFormsArray", MergeUnit::List};
+constexpr StoredKey kNewForms{"NewFormsArray", MergeUnit::List};
+}  // namespace BackgroundFormsFileKey
 
 // With kFullPrecision, which only an import writes, the shifts are in micrometres.
 namespace BackgroundFormsKey {
@@ -96,6 +103,6 @@ private:
     Fields fields;
     std::vector<std::string> existingForms;
     std::vector<std::string> newForms;
-    Ref<CFArrayRef> readExistingForms;  // as the file held them at loadHistory()
-    Ref<CFArrayRef> readNewForms;
+    StoredValue readExistingForms{BackgroundFormsFileKey::kExistingForms};  // as the file held them at loadHistory()
+    StoredValue readNewForms{BackgroundFormsFileKey::kNewForms};
 };

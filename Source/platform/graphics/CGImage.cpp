@@ -184,7 +184,7 @@ public:
     std::optional<Ref<CGImageRef>> find(const std::string& path, const struct stat& file)
     {
         const std::scoped_lock lock(mutex);
-        if (path != kept.path || !IsSame(file, kept.file))
+        if (path != kept.path || FileIdentity::Of(file) != kept.file)
             return std::nullopt;
         return kept.image;
     }
@@ -192,22 +192,13 @@ public:
     void keep(const std::string& path, const struct stat& file, CGImageRef image)
     {
         const std::scoped_lock lock(mutex);
-        kept = {path, file, Retained(image)};
+        kept = {path, FileIdentity::Of(file), Retained(image)};
     }
 
 private:
-    static bool IsSame(const struct stat& one, const struct stat& other)
-    {
-        const auto same = [](const timespec& a, const timespec& b) {
-            return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-        };
-        return one.st_dev == other.st_dev && one.st_ino == other.st_ino && one.st_size == other.st_size &&
-               same(one.st_mtim, other.st_mtim) && same(one.st_ctim, other.st_ctim);
-    }
-
     struct Kept {
         std::string path;
-        struct stat file = {};
+        FileIdentity file;
         Ref<CGImageRef> image;
     };
 

@@ -2,10 +2,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
-
-#include <QLockFile>
-#include <QString>
 
 #include <cerrno>
 #include <filesystem>
@@ -13,61 +11,107 @@
 
 namespace {
 
-// A write holds it for milliseconds; one held this long belongs to a process that hangs.
-constexpr int kStaleAfterMilliseconds = 10'000;
+using Clock = std::chrono::steady_clock;
 
-// Where the lock file cannot be had, the dialogs in that plight take turns by the folder of the file instead, so that
-// they lose nothing to each other. -1 when that cannot be had in `patience` either.
-int LockFolderOf(const std::string& path, std::chrono::milliseconds patience)
+// Short enough that a waiter takes the lock within moments of its release, also when each hold is brief.
+constexpr std::chrono::milliseconds kLookAgainAfter{2};
+
+std::error_code LastError()
 {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    return {errno, std::generic_category()};
+}
+
+// -1 when there is no plain file there to lock, and none can be made. It is never followed through a link, and a pipe
+// in its place is not waited on. One that only another user may write is locked all the same: a lock needs no writing.
+int OpenLockFile(const std::string& path)
+{
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    constexpr mode_t kForEveryone = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | kFlags, kForEveryone);
+    if (descriptor < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        descriptor = open(path.c_str(), O_RDONLY | kFlags);
     if (descriptor < 0)
         return -1;
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline) {
-            close(descriptor);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    struct stat status;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(descriptor);
+        return -1;
     }
     return descriptor;
 }
 
+// Whether the path still leads to the file that the descriptor holds: a lock on a file that was taken away locks
+// nothing that others take.
+bool StillThere(int descriptor, const std::string& path)
+{
+    struct stat held;
+    struct stat named;
+    return fstat(descriptor, &held) == 0 && lstat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+}
+
+// Takes `operation` on the descriptor by `deadline`.
+std::error_code Take(int descriptor, int operation, Clock::time_point deadline)
+{
+    while (flock(descriptor, operation | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK)
+            return LastError();
+        if (Clock::now() >= deadline)
+            return std::make_error_code(std::errc::timed_out);
+        std::this_thread::sleep_for(kLookAgainAfter);
+    }
+    return {};
+}
+
 }  // namespace
 
-struct FileLock::Lock {
-    explicit Lock(const std::string& path) : file(QString::fromStdString(path)) {}
-    QLockFile file;
-    bool held = false;
-    int folder = -1;  // held in place of the file
-};
-
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds patience)
-    : lock(std::make_unique<Lock>(PathFor(path)))
 {
-    lock->file.setStaleLockTime(kStaleAfterMilliseconds);
-    // A folder, a link or a pipe there is no lock that anyone will let go of, so it is not waited for.
-    std::error_code unknown;
-    const auto standing = std::filesystem::symlink_status(PathFor(path), unknown);
-    const bool inTheWay = std::filesystem::exists(standing) && !std::filesystem::is_regular_file(standing);
-    lock->held = !inTheWay && lock->file.tryLock(static_cast<int>(patience.count()));
-    if (!lock->held)
-        lock->folder = LockFolderOf(path, patience);
+    const auto deadline = Clock::now() + patience;
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    folder = open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string lockPath = PathFor(path);
+
+    for (;;) {
+        file = OpenLockFile(lockPath);
+        if (file < 0)
+            break;
+        // A folder that cannot be locked at all has no holders of the other kind to exclude.
+        if (folder >= 0) {
+            if (const std::error_code error = Take(folder, LOCK_SH, deadline); error == std::errc::timed_out) {
+                failure = error;
+                return;
+            }
+        }
+        failure = Take(file, LOCK_EX, deadline);
+        if (failure)
+            return;
+        if (StillThere(file, lockPath)) {
+            held = true;
+            return;
+        }
+        close(file);
+        if (folder >= 0)
+            flock(folder, LOCK_UN);
+    }
+
+    if (folder < 0) {
+        failure = std::make_error_code(std::errc::no_lock_available);
+        return;
+    }
+    failure = Take(folder, LOCK_EX, deadline);
+    held = !failure;
 }
 
 FileLock::~FileLock()
 {
-    if (lock->held)
-        lock->file.unlock();
-    if (lock->folder >= 0)
-        close(lock->folder);
-}
-
-bool FileLock::isHeld() const
-{
-    return lock->held || lock->folder >= 0;
+    // Closing lets go of the kernel's locks; the lock file stays for the next writer.
+    if (file >= 0)
+        close(file);
+    if (folder >= 0)
+        close(folder);
 }
 
 std::string FileLock::PathFor(const std::string& path)

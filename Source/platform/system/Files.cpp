@@ -340,6 +340,28 @@ std::error_code CheckReadable(const std::string& path, size_t largest)
     return OpenForReading(path, largest, file, status);
 }
 
+FileIdentity FileIdentity::Of(const struct stat& status)
+{
+    return {status.st_dev, status.st_ino, status.st_size, status.st_mtim, status.st_ctim};
+}
+
+std::optional<FileIdentity> FileIdentity::Of(const std::string& path)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return Of(status);
+}
+
+bool FileIdentity::operator==(const FileIdentity& other) const
+{
+    const auto same = [](const timespec& one, const timespec& two) {
+        return one.tv_sec == two.tv_sec && one.tv_nsec == two.tv_nsec;
+    };
+    return device == other.device && inode == other.inode && size == other.size && same(modified, other.modified) &&
+           same(changed, other.changed);
+}
+
 std::error_code ReplaceFile(const std::string& given, std::string_view contents, FileAccess access)
 {
     fs::path path;

@@ -1,6 +1,8 @@
 // Whole files and the folders that settings are kept in.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +34,21 @@ std::optional<std::string> ReadFile(const std::string& path, std::error_code* er
                                     size_t largest = kLargestUsualFile);
 // Whether ReadFile would read the file now, found out without reading it.
 [[nodiscard]] std::error_code CheckReadable(const std::string& path, size_t largest = kLargestUsualFile);
+
+// Which bytes a path leads to, to tell whether a file changed since it was last looked at: a replacement is a new file,
+// and a change in place moves the times.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    static FileIdentity Of(const struct stat& status);
+    // Nothing when nothing is there.
+    static std::optional<FileIdentity> Of(const std::string& path);
+    bool operator==(const FileIdentity& other) const;
+};
 
 enum class FileAccess {
     Usual,      // as the file had it; for a new file, as the umask says

@@ -16,12 +16,8 @@ std::vector<std::string> ReadInputHistory(std::string_view historyKey)
 bool WriteInputHistory(std::string_view historyKey, std::span<const std::string> read,
                        std::span<const std::string> entries, size_t longest)
 {
-    const StoredChange change{std::string(historyKey), CreateArrayOfStrings(read), CreateArrayOfStrings(entries),
-                              MergeUnit::List, longest};
+    StoredValue history(StoredKey{"", kInputHistories.unit, longest}, historyKey);
+    history.remember(CreateArrayOfStrings(read));
+    const StoredChange change = history.change(CreateArrayOfStrings(entries));
     return ChangeUserPreferences(kHistoryFile, {&change, 1});
-}
-
-bool WriteInputHistory(std::string_view historyKey, std::span<const std::string> entries)
-{
-    return WriteUserPreference(kHistoryFile, historyKey, CreateArrayOfStrings(entries));
 }

@@ -29,20 +29,21 @@ std::optional<StockLibrary> FindEntry(DictionaryView entries, Predicate matches)
 
 }  // namespace
 
-StockLibraryList::StockLibraryList(bool inMemory) : inMemory(inMemory), hasRead(inMemory) {}
+StockLibraryList::StockLibraryList(bool inMemory)
+    : readEntries(StockLibraryKey::kStockList), inMemory(inMemory), hasRead(inMemory)
+{}
 
 // Every change was written, or undone, when it was made; this only writes what reached the list otherwise.
 StockLibraryList::~StockLibraryList()
 {
     if (!inMemory && hasRead && HasUserPreferencesFolder())
-        write();
+        write(Intent::Change);
 }
 
 void StockLibraryList::read() const
 {
     const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
-    readEntries = Retained(DictionaryView(file).dictionary(StockLibraryKey::kStockList).get());
-    entries = Dictionary::CopyOf(readEntries);
+    entries = Dictionary::CopyOf(CFCast<CFDictionaryRef>(readEntries.take(file)));
     hasRead = true;
 }
 
@@ -52,13 +53,14 @@ void StockLibraryList::readOnce() const
         read();
 }
 
-bool StockLibraryList::write()
+bool StockLibraryList::write(Intent intent)
 {
-    const StoredChange change{StockLibraryKey::kStockList, readEntries, entries.ref(), MergeUnit::Entries};
-    return ChangeUserPreferences(kStockLibraryFile, {&change, 1});
+    const StoredChange change = readEntries.change(entries.ref(), intent);
+    kept.clear();
+    return ChangeUserPreferences(kStockLibraryFile, {&change, 1}, &kept);
 }
 
-bool StockLibraryList::change(const std::function<void()>& changes)
+bool StockLibraryList::change(const std::function<void()>& changes, Intent intent)
 {
     // Without a Preferences folder there is no file to keep the list in, so it lives for this dialog.
     if (inMemory || isChanging || !HasUserPreferencesFolder()) {
@@ -71,7 +73,7 @@ bool StockLibraryList::change(const std::function<void()>& changes)
     isChanging = true;
     changes();
     isChanging = false;
-    const bool written = write();
+    const bool written = write(intent);
     read();
     return written;
 }
@@ -149,12 +151,14 @@ bool StockLibraryList::removeAll()
 
 bool StockLibraryList::setStatus(std::string_view uuid, SInt32 status)
 {
-    return change([&] {
-        if (auto stored = entry(uuid)) {
-            stored->setStatus(status);
-            update(uuid, *stored);
-        }
-    });
+    return change(
+        [&] {
+            if (auto stored = entry(uuid)) {
+                stored->setStatus(status);
+                update(uuid, *stored);
+            }
+        },
+        Intent::Tidy);
 }
 
 bool StockLibraryList::setInUse(std::string_view uuid)
@@ -169,13 +173,15 @@ bool StockLibraryList::setNotInUse(std::string_view uuid)
 
 bool StockLibraryList::clearStatus()
 {
-    return change([&] {
-        for (const StockLibrary& each : stockList()) {
-            // One that the file holds as not in use already would only be stored as it is.
-            const bool isStoredUnused =
-                entries.dictionary(each.uuid()).integer(StockLibraryKey::kStatus) == kStockStatusNone;
-            if (each.status() != kStockStatusUnsupportedValues && !isStoredUnused)
-                setNotInUse(each.uuid());
-        }
-    });
+    return change(
+        [&] {
+            for (const StockLibrary& each : stockList()) {
+                // One that the file holds as not in use already would only be stored as it is.
+                const bool isStoredUnused =
+                    entries.dictionary(each.uuid()).integer(StockLibraryKey::kStatus) == kStockStatusNone;
+                if (each.status() != kStockStatusUnsupportedValues && !isStoredUnused)
+                    setNotInUse(each.uuid());
+            }
+        },
+        Intent::Tidy);
 }

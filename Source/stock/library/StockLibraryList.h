@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "services/PreferencesMerge.h"
 #include "stock/library/StockLibrary.h"
 
 // Every change of the user's list is written at once, and only what it changes reaches the file: another
 // application's print dialog may have changed other papers meanwhile, and the list holds theirs too afterwards. A
-// change that cannot be written is undone: the list holds what the file holds. The changing calls answer whether the
+// change that cannot be written is undone: the list holds what the file holds, or, where another program has damaged
+// the file, what the list read last. The changing calls answer whether the
 // change reached the file; inside change() they always do, and change() answers for them all. Without a Preferences
 // folder, the user's list lives in memory as the printer's does.
 class StockLibraryList {
@@ -45,18 +47,24 @@ public:
     // Of every entry but those with unsupported values.
     bool clearStatus();
 
-    // Writes the file once for all that `changes` does to the list.
-    bool change(const std::function<void()>& changes);
+    // Writes the file once for all that `changes` does to the list. What only tidies what the list read (a mark of
+    // use, a paper in its standard form) reaches only the fields that the file still holds as read, and brings back
+    // no paper that another dialog removed meanwhile.
+    bool change(const std::function<void()>& changes, Intent intent = Intent::Change);
+
+    // Where the last change kept the file, which could not be read, before it replaced it; empty when it did not.
+    const std::string& keptFile() const { return kept; }
 
 private:
     void read() const;
     void readOnce() const;
-    bool write();
+    bool write(Intent intent);
     std::optional<StockLibrary> entryNamed(std::string_view name) const;
     bool setStatus(std::string_view uuid, SInt32 status);
 
-    mutable Ref<CFDictionaryRef> readEntries;  // as the file held them when the list last looked; shared, never changed
+    mutable StoredValue readEntries;  // as the file held them when the list last looked; shared, never changed
     mutable Dictionary entries;
+    std::string kept;
     const bool inMemory;
     mutable bool hasRead = false;
     bool isChanging = false;

@@ -5,9 +5,11 @@
 
 namespace {
 
-constexpr size_t kLongestOrderList = 25;
+constexpr size_t kLongestOrderList = StockLibraryKey::kStockMenuList.longest;
 
 }  // namespace
+
+StockLibraryOrderList::StockLibraryOrderList() : readList(StockLibraryKey::kStockMenuList) {}
 
 StockLibraryOrderList::~StockLibraryOrderList()
 {
@@ -18,8 +20,7 @@ StockLibraryOrderList::~StockLibraryOrderList()
 void StockLibraryOrderList::read() const
 {
     const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
-    readList = Retained(DictionaryView(file).array(StockLibraryKey::kStockMenuList));
-    orderList = StringsInArray(readList);
+    orderList = StringsInArray(CFCast<CFArrayRef>(readList.take(file)));
     hasRead = true;
 }
 
@@ -32,8 +33,7 @@ const std::vector<std::string>& StockLibraryOrderList::stockOrderList() const
 
 bool StockLibraryOrderList::write()
 {
-    const StoredChange change{StockLibraryKey::kStockMenuList, readList, CreateArrayOfStrings(orderList),
-                              MergeUnit::List, kLongestOrderList};
+    const StoredChange change = readList.change(CreateArrayOfStrings(orderList));
     if (!ChangeUserPreferences(kStockLibraryFile, {&change, 1}))
         return false;
     // What another dialog added or removed meanwhile is part of the list now.

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/CFCollections.h"
+#include "services/PreferencesMerge.h"
 
 class StockLibraryOrderList {
 public:
     // It reads the file when it is first asked, and writes it back at the end only then.
-    StockLibraryOrderList() = default;
+    StockLibraryOrderList();
     StockLibraryOrderList(const StockLibraryOrderList&) = delete;
     StockLibraryOrderList& operator=(const StockLibraryOrderList&) = delete;
     ~StockLibraryOrderList();
@@ -28,7 +28,7 @@ private:
     void read() const;
     bool write();
 
-    mutable Ref<CFArrayRef> readList;  // as the file held it when the list last looked
+    mutable StoredValue readList;  // as the file held it when the list last looked
     mutable std::vector<std::string> orderList;
     mutable bool hasRead = false;
 };

@@ -25,6 +25,7 @@ void ShowChangedEntries(NamedPaperData& data)
 {
     data.rows.update(_stockLibraryList->stockList());
     UpdateStockLibraryCommandButtons(data);
+    TellOfKeptLibrary(data);
 }
 
 void AddPaper(NamedPaperData& data, DialogMode mode, Stock stock)
@@ -40,6 +41,7 @@ void AddPaper(NamedPaperData& data, DialogMode mode, Stock stock)
             return ReportUnsavedPapers(data);
         data.rows.add(std::array{*_stockLibraryList->entry(*uuid)});
         showSelectedAndItemCounts(data);
+        TellOfKeptLibrary(data);
     }
 }
 
@@ -86,6 +88,7 @@ void DeletePapers(NamedPaperData& data)
     if (!stored)
         return ReportUnsavedPapers(data);
     showSelectedAndItemCounts(data);
+    TellOfKeptLibrary(data);
 }
 
 }  // namespace
@@ -114,11 +117,13 @@ void ChooseMyPaperList(NamedPaperData& data)
 void markStockStatus()
 {
     StockLibraryList& list = *_stockLibraryList;
-    list.change([&] {
-        list.clearStatus();
-        for (const Stock* stock : StocksInUse()) {
-            if (const auto uuid = list.findMatch(*stock))
-                list.setInUse(*uuid);
-        }
-    });
+    list.change(
+        [&] {
+            list.clearStatus();
+            for (const Stock* stock : StocksInUse()) {
+                if (const auto uuid = list.findMatch(*stock))
+                    list.setInUse(*uuid);
+            }
+        },
+        Intent::Tidy);
 }

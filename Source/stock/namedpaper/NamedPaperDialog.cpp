@@ -96,7 +96,7 @@ void InitializeStockLibrary(NamedPaperData& data)
 
     const auto preferences = StockLibraryPreferences::Read();
     ApplyPreferences(data, preferences);
-    setColumnWidths(dialog.control(kBrowser));
+    data.openingWidths = setColumnWidths(dialog.control(kBrowser));
 
     // Also when the printer's list comes first: the file still has the marks of an earlier job.
     markStockStatus();
@@ -128,13 +128,13 @@ OSStatus RunModalStockLibraryDialog(CFBundleRef bundle, JobContext jobContext, S
     if (!dialog)
         return dialog.status();
 
-    NamedPaperData data{dialog, jobContext, {bundle, jobContext, dialog.control(kBrowser)}};
+    NamedPaperData data{dialog, jobContext, {bundle, jobContext, dialog.control(kBrowser)}, true, nullptr};
     InitializeStockLibrary(data);
     if (!stock.customName().empty())
         setSelectedRow(data.rows);
 
     *result = dialog.run();
-    storeColumnWidths(dialog.control(kBrowser));
+    storeColumnWidths(dialog.control(kBrowser), data.openingWidths);
     if (*result == kDialogOK)
         TakeChosenPaper(data, stock);
     return noErr;

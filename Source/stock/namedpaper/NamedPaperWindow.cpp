@@ -1,5 +1,7 @@
 #include "stock/namedpaper/NamedPaperWindow.h"
 
+#include "platform/foundation/Format.h"
+#include "platform/toolbox/Alerts.h"
 #include "services/settings/Localization.h"
 #include "services/ui/ControlUtilities.h"
 #include "stock/library/StockLibraries.h"
@@ -66,6 +68,16 @@ void ReportUnsavedPapers(NamedPaperData& data)
     ShowLocalizedCaution(data.dialog.bundle(), "Named Paper Unsaved Header", "Named Paper File Unwritable");
     if (!IsPrinterListChosen())
         UpdateStockLibraryBrowser(data);
+}
+
+void TellOfKeptLibrary(const NamedPaperData& data)
+{
+    const std::string& kept = _stockLibraryList->keptFile();
+    if (kept.empty())
+        return;
+    CFBundleRef bundle = data.dialog.bundle();
+    CFUserNotificationDisplayNotice(AlertLevel::Caution, Localized(bundle, "Named Paper Damaged Header"),
+                                    Format(Localized(bundle, "Named Paper Damaged Kept"), kept));
 }
 
 void UpdateStockLibraryBrowser(NamedPaperData& data)

@@ -39,6 +39,7 @@ struct _StockLibraryEventHandlerData {
     JobContext jobContext;
     PaperRows rows;  // of currentStockLibraryList
     bool allowDuplicateNames = true;
+    Ref<CFDictionaryRef> openingWidths;  // of the columns, as the list showed them once it was set up
 };
 using NamedPaperData = _StockLibraryEventHandlerData;
 
@@ -58,6 +59,8 @@ void UpdateStockLibraryBrowser(NamedPaperData& data);
 
 // After a change of My Paper List that did not reach its file: says so, and shows the list as the file holds it.
 void ReportUnsavedPapers(NamedPaperData& data);
+// After a change of the user's list that reached the file: where the file that could not be read was kept, if it was.
+void TellOfKeptLibrary(const NamedPaperData& data);
 
 void UpdateStockLibraryCommandButtons(NamedPaperData& data);
 void showSelectedAndItemCounts(NamedPaperData& data);

@@ -82,6 +82,8 @@ void AddToMyPaperList(NamedPaperData& data)
     }
     if (!stored)
         ReportUnsavedPapers(data);
+    else
+        TellOfKeptLibrary(data);
     SendMessageToThread(kMessageEndNoticeLater, data.dialog.window());
 }
 

@@ -3,8 +3,11 @@
 #include <filesystem>
 
 #include "driver/inspection/Expectations.h"
+#include "panels/watermark/WatermarkStore.h"
+#include "platform/system/Files.h"
 #include "support/Fixtures.h"
 #include "support/PaperJob.h"
+#include "support/TemporaryFolder.h"
 
 using testing::HasSubstr;
 
@@ -54,6 +57,31 @@ TEST(WatermarkStore, ThatLostItsListKeepsItsWatermarksAndGetsNoDefaults)
             EXPECT_THAT(job.err(), HasSubstr("it is kept as " + job.home.path(kKept)));
         }
     }
+}
+
+// Two dialogs open on a machine without watermarks: both make the defaults, and one adds its own meanwhile.
+TEST(WatermarkStore, DefaultsMadeLateKeepWhatAnotherDialogStoredAndListed)
+{
+    const TemporaryFolder machine;
+    SetFolder(FolderType::ApplicationSupport, machine.path());
+    const auto text = [](const char* name, SInt32 size) {
+        _WatermarkData record;
+        record.textString = name;
+        record.fontSize = size;
+        return record;
+    };
+    const _WatermarkData defaults[] = {text("Draft", 72), text("Copy", 72)};
+
+    ASSERT_FALSE(loadWatermarkList());
+    ASSERT_TRUE(saveDefaultWatermarks(defaults));
+    ASSERT_TRUE(addWatermark(text("Mine", 20)));
+    ASSERT_TRUE(addWatermark(text("Draft", 99), "Draft"));
+
+    // The other found no list when it looked.
+    ASSERT_TRUE(saveDefaultWatermarks(defaults));
+    EXPECT_EQ(loadWatermarkList(), (std::vector<std::string>{"Draft", "Copy", "Mine"}));
+    EXPECT_EQ(loadWatermarkData("Draft")->fontSize, 99);
+    SetFolder(FolderType::ApplicationSupport, {});
 }
 
 }  // namespace

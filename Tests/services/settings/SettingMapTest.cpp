@@ -1,5 +1,6 @@
 #include "platform/toolbox/Controls.h"
 #include "platform/toolbox/Menus.h"
+#include "services/Preferences.h"
 #include "services/PrinterFixture.h"
 #include "services/settings/InputHistory.h"
 #include "services/settings/SettingMap.h"
@@ -69,7 +70,7 @@ TEST_F(SettingTable, TheHistoryIsInsertedInOrderAndAsItStands)
     home.write("Preferences/com.orvel.print.inputhistory.plist", R"(<plist><dict><key>names</key>
         <array><string>one</string><integer>5</integer><string>-</string></array></dict></plist>)");
     const std::string others[] = {"other"};
-    EXPECT_TRUE(WriteInputHistory("others", others));
+    EXPECT_TRUE(WriteUserPreference("com.orvel.print.inputhistory.plist", "others", CreateArrayOfStrings(others)));
     EXPECT_THAT(ReadInputHistory("others"), ElementsAre("other"));
 
     EXPECT_EQ(PopulatePopupButtonFromMapAndHistory(bundle, popup, kMap, kJobContextJob, "names", 1, 'hist'), 7);

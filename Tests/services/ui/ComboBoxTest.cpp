@@ -24,7 +24,8 @@ protected:
 
 TEST_F(ComboBoxTest, OffersPresetsThenTheHistoryAndTellsThemApart)
 {
-    WriteInputHistory(kHistoryKey, Texts{"Report", "Budget"});
+    WriteUserPreference("com.orvel.print.inputhistory.plist", kHistoryKey,
+                        CreateArrayOfStrings(Texts{"Report", "Budget"}));
     const HistoryComboBox box(control, options);
     EXPECT_THAT(HIComboBoxGetItems(control), ElementsAre(presetText, "Report", "Budget"));
 
@@ -69,7 +70,7 @@ TEST_F(ComboBoxTest, OnlyANewTextThatIsSavedEntersTheHistory)
     };
     options.maximumHistoryEntries = 3;
     for (const auto& c : cases) {
-        WriteInputHistory(kHistoryKey, before);
+        WriteUserPreference("com.orvel.print.inputhistory.plist", kHistoryKey, CreateArrayOfStrings(before));
         HistoryComboBox box(add(ControlKind::ComboBox, 2), options);
         box.setValue(c.text);
         if (c.save)
@@ -82,7 +83,7 @@ TEST_F(ComboBoxTest, OnlyANewTextThatIsSavedEntersTheHistory)
 TEST_F(ComboBoxTest, TwoBoxesThatSaveInTurnKeepTheHistoryToItsLength)
 {
     options.maximumHistoryEntries = 3;
-    WriteInputHistory(kHistoryKey, Texts{"c", "b", "a"});
+    WriteUserPreference("com.orvel.print.inputhistory.plist", kHistoryKey, CreateArrayOfStrings(Texts{"c", "b", "a"}));
     HistoryComboBox first(add(ControlKind::ComboBox, 2), options);
     HistoryComboBox second(add(ControlKind::ComboBox, 3), options);
     first.setValue("d");

@@ -179,7 +179,29 @@ TEST_F(StockLibraryFile, APaperThatAnotherDialogAddedStaysAndAChangeThatIsNotSto
     testing::internal::CaptureStderr();
     EXPECT_FALSE(list.add(StockLibrary(Paper("Lost"))));
     testing::internal::GetCapturedStderr();
-    EXPECT_THAT(NamesIn(list), testing::IsEmpty());
+    EXPECT_THAT(NamesIn(list), UnorderedElementsAre("Mine", "Theirs"));
+}
+
+TEST_F(StockLibraryFile, AChangeToALibraryDamagedMeanwhileKeepsThePapersThatTheListShows)
+{
+    const std::string file = folder.path(kStockLibraryFile);
+    StockLibraryList list;
+    for (const char* name : {"One", "Two", "Three"})
+        ASSERT_TRUE(list.add(StockLibrary(Paper(name))));
+    const std::string gone = *list.findMatch(Paper("Two"));
+
+    // Another program leaves the file unreadable.
+    ASSERT_FALSE(ReplaceFile(file, "<plist><dict><key>damaged"));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(list.add(StockLibrary(Paper("Four"))));
+    EXPECT_EQ(list.keptFile(), file + ".unreadable");
+    EXPECT_TRUE(list.remove(gone));
+    EXPECT_EQ(list.keptFile(), "");
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(folder.read(std::string(kStockLibraryFile) + ".unreadable"), "<plist><dict><key>damaged");
+    EXPECT_THAT(NamesIn(list), UnorderedElementsAre("One", "Three", "Four"));
+    EXPECT_THAT(NamesIn(StockLibraryList()), UnorderedElementsAre("One", "Three", "Four"));
 }
 
 TEST_F(StockLibraryFile, AListOfAnotherFormIsKeptBeforeAPaperTakesItsPlace)

@@ -1,4 +1,8 @@
+#include <sys/stat.h>
+
 #include "driver/inspection/Expectations.h"
+#include "platform/foundation/CFPropertyList.h"
+#include "platform/system/Files.h"
 #include "services/Preferences.h"
 #include "stock/library/Papers.h"
 #include "stock/library/StockLibraries.h"
@@ -74,7 +78,7 @@ TEST_F(NamedPaperDialog, PapersAreSortedFoundAndChosen)
     )");
     EXPECT_EQ(result, kDialogOK);
     EXPECT_EQ(stock.customName(), "Azure");
-    EXPECT_EQ(Stored(StockLibraryKey::kSelectedRow), _stockLibraryList->findMatch(stock));
+    EXPECT_EQ(Stored(std::string(StockLibraryKey::kSelectedRow.name)), _stockLibraryList->findMatch(stock));
 }
 
 TEST_F(NamedPaperDialog, ADoubleClickTakesWhatIsSupportedOfAnyPaper)
@@ -112,12 +116,13 @@ TEST_F(NamedPaperDialog, PreferencesSwitchColumnsAtOnceAndAreKept)
         expect QPDE:27100 rows/1/3 Blue
         cancel
     )");
-    const std::string switches = StockLibraryKey::kPreferences;
+    const std::string switches = std::string(StockLibraryKey::kPreferences.name);
     EXPECT_EQ(Stored(switches), "15");
     for (int position = 1; position <= 15; ++position)
         EXPECT_EQ(Stored(switches + "/" + std::to_string(position)),
                   position == 1 || position == 13 ? "false" : "true");
-    EXPECT_EQ(Stored(StockLibraryKey::kColumnWidths), "12");
+    // Switching columns moved none of the others.
+    EXPECT_EQ(Stored(std::string(StockLibraryKey::kColumnWidths.name)), "absent");
 
     run(R"(
         expect QPDE:27100 columns 12
@@ -136,7 +141,7 @@ TEST_F(NamedPaperDialog, AColumnThatComesBackHasRoomForItsTitle)
         "click cmd:SnpP \n click QPDE:27111 \n ok \n"
         "click cmd:SnpP \n click QPDE:27111 \n ok \n check \n";
     run(switchFinishOffAndOn + "cancel");
-    EXPECT_EQ(Stored(StockLibraryKey::kColumnWidths + std::string("/UnCt")), "150");
+    EXPECT_EQ(Stored(std::string(StockLibraryKey::kColumnWidths.name) + std::string("/UnCt")), "150");
 
     // Here all the columns fit, but only just.
     run("resize 1470 452 \n" + switchFinishOffAndOn + "cancel");
@@ -160,9 +165,44 @@ TEST_F(NamedPaperDialog, OlderAndOddSettingsAreUnderstood)
         expect QPDE:27106 value 1
         expect cmd:Qadn value 1
     )");
-    const std::string widths = StockLibraryKey::kColumnWidths;
+    const std::string widths = std::string(StockLibraryKey::kColumnWidths.name);
     EXPECT_EQ(Stored(widths + "/NaMe"), "222");
-    EXPECT_EQ(Stored(widths + "/CoLr"), "300");
+    // Shown as the widest a column may be, and left as it is, since no column was moved.
+    EXPECT_EQ(Stored(widths + "/CoLr"), "2147483647");
+}
+
+TEST_F(NamedPaperDialog, ADialogThatMovesNoColumnKeepsTheWidthsThatAnotherStored)
+{
+    Dictionary widths;
+    widths.set("NaMe", 222);
+    ASSERT_TRUE(WriteUserPreference(kStockLibraryFile, StockLibraryKey::kColumnWidths, widths));
+    // A mark of an earlier job, which the opening clears: then another dialog stores its widths.
+    const auto papers = _stockLibraryList->stockList();
+    const auto azure =
+        std::ranges::find(papers, "Azure", [](const StockLibrary& each) { return each.stock().customName(); });
+    ASSERT_NE(azure, papers.end());
+    ASSERT_TRUE(_stockLibraryList->setInUse(azure->uuid()));
+    Dictionary theirWidths;
+    theirWidths.set("NaMe", 177);
+    const auto read = CopyUserPreferences(kStockLibraryFile);
+    Dictionary theirs = Dictionary::CopyOf(read);
+    theirs.set(StockLibraryKey::kColumnWidths, theirWidths);
+    const std::string file = FindFolder(FolderType::Preferences) + "/" + kStockLibraryFile;
+    ASSERT_FALSE(ReplaceFile(file + ".theirs", CFPropertyListCreateXMLData(theirs.get())));
+    struct stat before;
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+    const std::string whenOpened = "f='" + file + "'; i=" + std::to_string(before.st_ino) +
+                                   "; "
+                                   "while [ \"$(stat -c %i \"$f\")\" = \"$i\" ]; do sleep 0.02; done; "
+                                   "mv \"$f.theirs\" \"$f\"";
+    ASSERT_EQ(std::system(("(" + whenOpened + ") &").c_str()), 0);
+
+    run(R"(
+        expect QPDE:27100 rows 3
+        wait 500
+        cancel
+    )");
+    EXPECT_EQ(Stored(std::string(StockLibraryKey::kColumnWidths.name) + "/NaMe"), "177");
 }
 
 TEST_F(NamedPaperDialog, WithUniqueNamesEachNamesakeFromThePrinterIsAskedAbout)

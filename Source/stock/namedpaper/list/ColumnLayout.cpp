@@ -57,7 +57,19 @@ void BuildDataBrowserControl(CFBundleRef bundle, ControlRef browser, const Stock
     AutoSizeDataBrowserColumns(browser);
 }
 
-void setColumnWidths(ControlRef browser)
+namespace {
+
+Dictionary ColumnWidths(ControlRef browser)
+{
+    Dictionary widths;
+    for (const DataBrowserColumn& column : GetDataBrowserColumns(browser))
+        widths.set(FourCharCodeToString(column.property), column.width);
+    return widths;
+}
+
+}  // namespace
+
+Ref<CFDictionaryRef> setColumnWidths(ControlRef browser)
 {
     const auto file = CopyUserOrMachinePreferences(kStockLibraryFile);
     const DictionaryView widths = DictionaryView(file).dictionary(StockLibraryKey::kColumnWidths);
@@ -65,14 +77,13 @@ void setColumnWidths(ControlRef browser)
         if (const auto width = widths.integer(FourCharCodeToString(column.property)))
             SetDataBrowserColumnWidth(browser, column.property, *width);
     }
+    return ColumnWidths(browser).ref();
 }
 
-void storeColumnWidths(ControlRef browser)
+void storeColumnWidths(ControlRef browser, CFDictionaryRef opening)
 {
-    Dictionary widths;
-    for (const DataBrowserColumn& column : GetDataBrowserColumns(browser))
-        widths.set(FourCharCodeToString(column.property), column.width);
-    // Column by column, so that what another dialog stored of the others stays; nothing is written when they are as
-    // they were.
-    WriteUserPreference(kStockLibraryFile, StockLibraryKey::kColumnWidths, widths, MergeUnit::Entries);
+    StoredValue widths(StockLibraryKey::kColumnWidths);
+    widths.remember(Retained(opening));
+    const StoredChange change = widths.change(ColumnWidths(browser).ref());
+    ChangeUserPreferences(kStockLibraryFile, {&change, 1});
 }

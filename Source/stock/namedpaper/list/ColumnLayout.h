@@ -8,5 +8,7 @@
 // Adds and removes columns, and shares the list's width among them.
 void BuildDataBrowserControl(CFBundleRef bundle, ControlRef browser, const StockLibraryPreferences& preferences);
 
-void setColumnWidths(ControlRef browser);
-void storeColumnWidths(ControlRef browser);
+// Answers the widths that the columns have then.
+Ref<CFDictionaryRef> setColumnWidths(ControlRef browser);
+// Only those that differ from `opening`, so that a dialog that moved no column keeps what another stored.
+void storeColumnWidths(ControlRef browser, CFDictionaryRef opening);
