@@ -15,17 +15,17 @@ Dictionary Nested(const Dictionary& outer, std::string_view key)
 }
 
 // Nothing where the element takes no value of that kind, or the keyword is not in its table.
-std::optional<StoredValue> ToStore(const FeatureValue& value, const OneToOne& element)
+std::optional<KeyedValue> ToStore(const FeatureValue& value, const OneToOne& element)
 {
     if (value.category == SyntaxCategory::Name)
-        return element.nameKey ? std::optional<StoredValue>({element.nameKey, value.text}) : std::nullopt;
+        return element.nameKey ? std::optional<KeyedValue>({element.nameKey, value.text}) : std::nullopt;
     if (value.category == SyntaxCategory::Number)
-        return element.numberKey ? std::optional<StoredValue>({element.numberKey, value.number}) : std::nullopt;
+        return element.numberKey ? std::optional<KeyedValue>({element.numberKey, value.number}) : std::nullopt;
     const auto code = ValueForKeyword(element.keywords, value.text);
-    return code && element.keywordKey ? std::optional<StoredValue>({element.keywordKey, *code}) : std::nullopt;
+    return code && element.keywordKey ? std::optional<KeyedValue>({element.keywordKey, *code}) : std::nullopt;
 }
 
-bool Store(const std::optional<StoredValue>& stored, const OneToOne& element, JobContext jobContext, Dictionary& values)
+bool Store(const std::optional<KeyedValue>& stored, const OneToOne& element, JobContext jobContext, Dictionary& values)
 {
     if (stored)
         values.set(element.pageKey && jobContext != kJobContextJob ? element.pageKey : stored->key, stored->value);

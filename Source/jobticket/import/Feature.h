@@ -46,7 +46,7 @@ struct FeatureRow {
 extern const std::span<const FeatureRow> ZUMTFeatures;
 
 // A value as it goes into a dictionary, under one of the element's keys.
-struct StoredValue {
+struct KeyedValue {
     const char* key;
     Value value;
 };
@@ -57,7 +57,7 @@ struct Feature {
     const FeatureRow& row;
     FeatureSyntax syntax;
     // The profile's default, made once: most elements are missing from most special pages.
-    std::optional<StoredValue> storedDefault;
+    std::optional<KeyedValue> storedDefault;
 };
 
 // The syntax of any feature of the profile, for a reader that checks an element against another feature's values. Made
