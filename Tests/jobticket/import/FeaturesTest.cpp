@@ -151,6 +151,9 @@ TEST_F(ImportTest, ChecksValuesAgainstTheSamplePrintersProfile)
         {At(booklet, "collection", trim("trim-width", "13000")), ".FinishingTrimLengthValue", "13000"},
         {At(booklet, "collection", trim("trim-width", "0")), ".FinishingTrimLengthValue", "-1"},
         {At(booklet, "collection", trim("trim-width", "-5")), ".FinishingTrimLengthValue", "-1"},
+        // The trim dialog offers 119.70 to 137.70 mm for a Letter page, and at most 146.52 mm for any sheet of A4.
+        {At(booklet, "collection", trim("trim-width", "5000")), ".FinishingTrimLengthValue", "-1"},
+        {At(booklet, "collection", trim("trim-width", "100000")), ".FinishingTrimLengthValue", "-1"},
         {At(booklet, "collection", trim("none", "13000")), ".FinishingTrimLengthValue", "-1"},
         {At(booklet + "/booklet-square-fold-type", "keyword", "low-1"), ".FinishingSquareFoldValue", "65"},
         {At(booklet + "/booklet-square-fold-type", "keyword", "flat"), ".FinishingSquareFoldValue", "-1"},
