@@ -166,6 +166,12 @@ TEST_F(ImportTest, ChecksValuesAgainstTheSamplePrintersProfile)
         {At("job-account-id", "name", "lab"), "com.orvel.Act.zumt.On", "3"},
         {At("job-account-id", "name", "lab"), "com.orvel.Act.zumt.UID", ""},
         {At("job-accounting-user-id", "name", std::string(80, 'x')), "com.orvel.Act.zumt.UID", ""},
+        // The ID fields refuse what separates the fields of the printer's records, and no key types a control.
+        {At("job-accounting-user-id", "name", "Ann &amp; Co=1"), "com.orvel.Act.zumt.UID", "Ann & Co=1"},
+        {At("job-accounting-user-id", "name", "ann;lab"), "com.orvel.Act.zumt.UID", ""},
+        {At("job-account-id", "name", "lab/2"), "com.orvel.Act.zumt.AID", ""},
+        {At("job-account-id", "name", "lab\n2"), "com.orvel.Act.zumt.AID", ""},
+        {At("job-account-id", "name", "lab&#x7f;"), "com.orvel.Act.zumt.AID", ""},
         {"", ".JobType/PadEnable", "false"},
         {At("pad-printing/pad-printing-type", "keyword", "pads-single-no-cover"), ".PadBackCover", "No Back Cover"},
         {At("pad-printing/pad-printing-type", "keyword", "pads-single-no-cover"), ".JobType/PadEnable", "true"},
