@@ -13,4 +13,7 @@ constexpr char kAccountingAccountTypeKey[] = "com.orvel.Act.zumt.AT";
 constexpr char kAccountingEnterAtDeviceKey[] = "com.orvel.Act.zumt.EAD";
 constexpr char kAccountingAuxiliaryInterfaceKey[] = "com.orvel.Act.zumt.FDI";
 
+// They separate the fields of the printer's accounting records, so no ID holds them.
+constexpr char kAccountIDSeparators[] = R"(,"'/:;<>?[\]{|})";
+
 enum AccountingSystem : SInt32 { kAccountingNone = 1, kAccountingDevice, kAccountingNetwork };

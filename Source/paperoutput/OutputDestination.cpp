@@ -90,15 +90,19 @@ SInt32 OutputDestinationOnThisPrinter(SInt32 destination)
         return OutputDestinationOfFirstDevice(destination);
     // Either the number of its item, or the one that the panel writes for it.
     const ListedDestinations listed;
-    if (destination == kNoOutputDestinationChosen || listed.contains(destination) || listed.offers(destination))
+    if (destination == kNoOutputDestinationChosen)
+        return listed.leftToPrinter() == kUnset ? destination : listed.leftToPrinter();
+    if (listed.contains(destination) || listed.offers(destination))
         return destination;
     return listed.leftToPrinter();
 }
 
 void ShowOutputDestination(ControlRef popup, SInt32 destination)
 {
+    // No tray chosen yet leaves it to the printer, as Printer Default does.
+    const SInt32 shown = destination == kNoOutputDestinationChosen ? kUnset : destination;
     // Of two names for one tray, the one chosen stays.
-    if (GetPopupButtonTicketValue(popup) == destination || SetPopupButtonToTicketValue(popup, destination))
+    if (GetPopupButtonTicketValue(popup) == shown || SetPopupButtonToTicketValue(popup, shown))
         return;
     const auto becomesIt = [&](SInt32 listed) { return OutputDestinationForFinisher(listed) == destination; };
     SetControlValue(popup, std::max(FindItem(popup, becomesIt), 1));

@@ -24,3 +24,5 @@ enum CoverSidesImaged : SInt32 { kCoverBlank = 1, kCoverSide1, kCoverSide2, kCov
 // The start page of an insert that goes in front of the job.
 constexpr SInt32 kBeforeFirstPage = 0;
 constexpr SInt32 kLargestPageNumber = 9999999;
+// Of one insert, as far as the inserts dialog counts.
+constexpr SInt32 kMostInsertSheets = 99999;

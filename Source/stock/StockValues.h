@@ -76,6 +76,8 @@ constexpr SInt32 kStockSourceInserter = 10;
 // In the weight menu it asks for a weight; it is never stored.
 constexpr SInt32 kStockWeightCustom = 1;
 constexpr Range kStockWeightRange{52, 253};  // g/m2
+// The tabs of a bank of pre-cut tabs, or the sheets of an ordered sequence.
+constexpr Range kModulusRange{1, 254};
 
 namespace StockKey {
 constexpr char kSize[] = "Size";

@@ -151,18 +151,34 @@ TEST(PaperOutputPanel, PrintsTheFirstTrayWhereItCannotLeaveTheTrayToThePrinter)
         std::string entries;
     } cases[] = {
         {"a top tray that the printer lacks",
-         "<key>com.orvel.print.FinishingOutputDestination</key><integer>18</integer>"},
-        {"the printer's default", ""},
+         normalJob + "<key>com.orvel.print.FinishingOutputDestination</key><integer>18</integer>"},
+        {"the printer's default", normalJob},
         {"the printer's default, named",
-         "<key>com.orvel.print.FinishingOutputDestination</key><integer>-2147483648</integer>"},
+         normalJob + "<key>com.orvel.print.FinishingOutputDestination</key><integer>-2147483648</integer>"},
+        {"no tray chosen yet, in a fresh ticket", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         PaperJob job;
-        job.withPPD(ppd).withTicket(normalJob + c.entries);
+        job.withPPD(ppd).withTicket(c.entries);
         job.run("expect QPDE:126 text 'Automatically Select' \n print");
         EXPECT_EQ(job.printed("FinishingOutputDestination"), "1");
     }
+}
+
+// A fresh ticket names no tray, which leaves it to the printer as Printer Default does, wherever that item stands.
+TEST(PaperOutputPanel, ShowsPrinterDefaultUntilATrayIsChosen)
+{
+    const PPDVariant ppd =
+        PPDVariant()
+            .withDefault("Option1", "StdFinisher")
+            .replacing("*OutputBin PrinterDefault/Printer Default: \"\"\n", "")
+            .replacing("*OutputBin Stacker/", "*OutputBin PrinterDefault/Printer Default: \"\"\n*OutputBin Stacker/");
+    PaperJob job;
+    job.withPPD(ppd).run(
+        "expect QPDE:126 text 'Printer Default' \n choose Qshl:16 @2 \n choose Qshl:16 @1 \n"
+        "expect QPDE:126 text 'Printer Default' \n print");
+    EXPECT_EQ(job.printed("FinishingOutputDestination"), "19");
 }
 
 TEST(PaperOutputPanel, AnUnsetStapleDoesNotHideTheChosenOne)

@@ -16,7 +16,6 @@ constexpr ControlID kDescriptionField{kPDESignature, 20200};
 
 constexpr SInt32 kLongestName = 30;
 constexpr SInt32 kLongestDescription = 255;
-constexpr Range kModulusRange{1, 254};
 
 constexpr SInt32 kDefaultWeight = 75;
 constexpr SInt32 kDefaultSequenceLength = 5;

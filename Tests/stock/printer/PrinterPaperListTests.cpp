@@ -126,6 +126,7 @@ TEST(PrinterPaperList, AFailureIsReportedAndTheNextChoiceAsksAgain)
         {Manner::AnswersAndHangsUp, kHalfAReply},
         // Deeper than libcups can read without exhausting the stack, and more media than a dialog should list.
         {Manner::AnswersAndWaits, HTTPAnswer("200 OK", NestedReply(20'000))},
+        {Manner::AnswersAndWaits, HTTPAnswer("200 OK", NestedReply(17))},
         {Manner::AnswersAndWaits, HTTPAnswer("200 OK", NestedReply(1, 10'001))},
         // Larger than any list of papers, with no end in sight.
         {Manner::AnswersAndGoesOnChunking,
@@ -148,15 +149,18 @@ TEST(PrinterPaperList, AFailureIsReportedAndTheNextChoiceAsksAgain)
     }
 }
 
+// Up to 16 collections deep, the most that a reply may nest.
 TEST(PrinterPaperList, AMediumThatHoldsCollectionsAFewDeepIsListed)
 {
-    const LoopbackPrinter printer(Manner::AnswersAndWaits, HTTPAnswer("200 OK", NestedReply(5)));
-    PaperJob job;
-    job.withOptions({"--device-uri", printer.uri()});
-    job.run(kOpenPrinterList + R"(
-        expect QPDE:27100 rows 1
-        expect QPDE:27100 rows/1/2 deep
-    )");
+    for (const size_t depth : {5, 16}) {
+        const LoopbackPrinter printer(Manner::AnswersAndWaits, HTTPAnswer("200 OK", NestedReply(depth)));
+        PaperJob job;
+        job.withOptions({"--device-uri", printer.uri()});
+        job.run(kOpenPrinterList + R"(
+            expect QPDE:27100 rows 1
+            expect QPDE:27100 rows/1/2 deep
+        )");
+    }
 }
 
 TEST(PrinterPaperList, APrinterThatKeepsUsWaitingHoldsNothingUp)

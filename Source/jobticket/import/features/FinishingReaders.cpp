@@ -2,6 +2,9 @@
 #include "jobticket/Settings.h"
 #include "jobticket/import/features/KeywordMaps.h"
 #include "jobticket/import/features/Readers.h"
+#include "paperoutput/finishing/trimmer/TrimRange.h"
+#include "services/plugin/Hooks.h"
+#include "services/ticket/Ticket.h"
 
 namespace {
 
@@ -20,6 +23,13 @@ SInt32 MemberValue(const Feature& feature, const _ZUMTImportFeatureContext& cont
     for (const ZUMTNode member : Members(feature, context))
         value = ValueForKeyword(map, feature.syntax.keywordOf(member)).value_or(value);
     return value;
+}
+
+// Whether the trim dialog would take the width, in 1/100 mm, for the page; that of a page of unknown size is taken.
+bool TrimsThePage(SInt32 width)
+{
+    const auto paper = GetPageFormatPaperSize(GetCurrentPrintSession());
+    return !paper || TrimRange::ForPaper(paper->height).accepts(width / 100.0);
 }
 
 bool IsStapling(SInt32 choice)
@@ -90,14 +100,14 @@ void ReadSquareFold(const Feature& feature, const _ZUMTImportFeatureContext& con
         values.set(kFinishingSquareFoldKey, kSwitchedOff);
 }
 
-// In 1/100 mm. A width of nothing trims nothing.
+// In 1/100 mm. A width of nothing trims nothing, and one that the trim dialog would refuse is not taken.
 void ReadTrim(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& values)
 {
     const std::string booklet(feature.row.element.path);
     const auto width = feature.syntax.valueOf(ZUMTImportGetNode(context.group, booklet + ".booklet-trim-width"));
     const bool trims =
         feature.syntax.keywordOf(ZUMTImportGetNode(context.group, booklet + ".booklet-trim-type")) == "TrimWidth" &&
-        width && width->category == SyntaxCategory::Number && width->number > 0;
+        width && width->category == SyntaxCategory::Number && width->number > 0 && TrimsThePage(width->number);
     values.set(kFinishingTrimLengthKey, trims ? width->number : kSwitchedOff);
 }
 

@@ -84,6 +84,13 @@ void ReadHighlightColor(const ZUMTHighlightColorRole& role, const Feature& featu
     }
 }
 
+// As the ID fields would take it: no key types a separator of the printer's records, nor a control character.
+bool IsAccountID(std::string_view id)
+{
+    const auto isControl = [](unsigned char each) { return each < 0x20 || each == 0x7f; };
+    return id.find_first_of(kAccountIDSeparators) == id.npos && std::ranges::none_of(id, isControl);
+}
+
 }  // namespace
 
 void ReadPrintingColor(const Feature& feature, const _ZUMTImportFeatureContext& context, Dictionary& colors)
@@ -241,7 +248,8 @@ void ReadAccounting(const Feature& feature, const _ZUMTImportFeatureContext& con
         return;
     const auto id = [&](ZUMTNode node) {
         const auto value = feature.syntax.valueOf(node);
-        return std::string(value && value->category == SyntaxCategory::Name ? value->text : "");
+        const bool isID = value && value->category == SyntaxCategory::Name && IsAccountID(value->text);
+        return std::string(isID ? value->text : "");
     };
     values.set(kAccountingSystemKey, kAccountingNetwork);
     values.set(kAccountingUserIDKey, id(user));

@@ -6,11 +6,12 @@
 
 namespace {
 
-// One of the two numbers without which a member of a list means nothing.
+// One of the two numbers without which a member of a list means nothing, within what its dialog takes.
 struct Field {
     std::string_view path;
     const char* key;
     SInt32 minimum;
+    SInt32 maximum;
 };
 
 struct PageList {
@@ -22,12 +23,13 @@ struct PageList {
 
 constexpr PageList kExceptions{kExceptionListKey,
                                kJobContextExceptions,
-                               {".pages.value.lower-bound", SpecialPageKey::kStartPage, 1},
-                               {".pages.value.upper-bound", SpecialPageKey::kEndPage, 1}};
-constexpr PageList kInserts{kInsertListKey,
-                            kJobContextInserts,
-                            {".insert-after-page-number", SpecialPageKey::kStartPage, kBeforeFirstPage},
-                            {".insert-count", SpecialPageKey::kQuantity, 1}};
+                               {".pages.value.lower-bound", SpecialPageKey::kStartPage, 1, kLargestPageNumber},
+                               {".pages.value.upper-bound", SpecialPageKey::kEndPage, 1, kLargestPageNumber}};
+constexpr PageList kInserts{
+    kInsertListKey,
+    kJobContextInserts,
+    {".insert-after-page-number", SpecialPageKey::kStartPage, kBeforeFirstPage, kLargestPageNumber},
+    {".insert-count", SpecialPageKey::kQuantity, 1, kMostInsertSheets}};
 
 // Nothing reads the job's other settings from a page, and they would be most of its size.
 bool AppliesToPages(const FeatureRow& row)
@@ -61,7 +63,7 @@ Dictionary ReadMedium(ZUMTNode node, const _ZUMTImportFeatureContext& job)
 std::optional<SInt32> ReadField(ZUMTNode member, const Field& field)
 {
     const auto number = ZUMTImportGetNodeInteger(ZUMTImportGetNode(member, field.path));
-    return number >= field.minimum ? number : std::nullopt;
+    return number >= field.minimum && number <= field.maximum ? number : std::nullopt;
 }
 
 void ReadList(const PageList& list, const Feature& feature, const _ZUMTImportFeatureContext& context,

@@ -61,18 +61,19 @@ void ReadStockType(const Feature& feature, const _ZUMTImportFeatureContext& cont
 {
     const ZUMTNode node = ZUMTImportGetNode(context.group, feature.row.element.path);
     const ZUMTNode count = node ? ZUMTImportGetNode(context.group, ".media-col.media-order-count") : nullptr;
-    const auto modulus =
+    const auto given =
         ZUMTImportGetNodeInteger(ZUMTImportGetNodeSyntax(count) == SyntaxCategory::Number ? count : nullptr);
+    const SInt32 modulus = given && kModulusRange.contains(*given) ? *given : kUnset;
     const auto value = feature.syntax.valueOf(node);
     const bool isNamed = value && value->category == SyntaxCategory::Name;
 
     SInt32 type = node ? kUnset : TypeWithoutKeyword(context.group);
     if (isNamed)
-        type = modulus ? kStockTypeOrdered : kStockTypeCustom;
+        type = modulus != kUnset ? kStockTypeOrdered : kStockTypeCustom;
     else if (value)
         type = ValueForKeyword(ZUMTMediaTypeMap, value->text).value_or(kUnset);
     stock.set(StockKey::kType, type);
-    stock.set(StockKey::kModulus, modulus.value_or(kUnset));
+    stock.set(StockKey::kModulus, modulus);
     stock.set(StockKey::kCustomType, isNamed ? value->text : "");
 }
 
