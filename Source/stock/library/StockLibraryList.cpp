@@ -69,7 +69,9 @@ bool StockLibraryList::change(const std::function<void()>& changes, Intent inten
         return true;
     }
 
-    read();
+    // The change is made on what this dialog shows; the write lays it over what the file holds then, read under the
+    // lock. A fresh read here would only cost a second parse of another dialog's file.
+    readOnce();
     isChanging = true;
     changes();
     isChanging = false;
