@@ -2,7 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/foundation/CFCharacterSet.h"
 #include "platform/foundation/CFCollections.h"
@@ -83,6 +87,57 @@ TEST(Objects, AreShownOnOneLineWithControlCharactersEscaped)
     CFShow(nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "{empty = \"\"; list = (-2147483648, 1.5, true, \"tab\\011here \\042quoted\\042 \\134 é\")}\n(null)\n");
+}
+
+TEST(Dictionary, ListsItsKeysInByteOrder)
+{
+    const auto dictionary = Adopt(CFDictionaryCreateMutable());
+    std::vector<std::string> keys = {"b", "", "ab", "é", "a", "B", "aa", "\x7f", "ba"};
+    for (const std::string& key : keys)
+        CFDictionarySetValue(dictionary, key, CFBooleanGet(true));
+    std::ranges::sort(keys);
+
+    std::vector<std::string> listed;
+    for (const auto& [key, value] : CFDictionaryGetEntries(dictionary))
+        listed.push_back(key);
+    EXPECT_EQ(listed, keys);
+}
+
+// Each made and filled on one thread and dropped on another, while the others make theirs.
+TEST(Dictionary, MayBeMadeAndDroppedOnAnyThread)
+{
+    constexpr int kThreads = 4;
+    constexpr int kEach = 2000;
+    std::vector<std::vector<Ref<CFMutableDictionaryRef>>> made(kThreads);
+    const auto make = [&](int thread) {
+        for (int each = 0; each < kEach; ++each) {
+            auto dictionary = Adopt(CFDictionaryCreateMutable());
+            CFDictionarySetValue(dictionary, "thread", Adopt(CFNumberCreateWithInteger(thread)));
+            CFDictionarySetValue(dictionary, "a key longer than a short string",
+                                 Adopt(CFNumberCreateWithInteger(each)));
+            made[thread].push_back(std::move(dictionary));
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread)
+        threads.emplace_back(make, thread);
+    for (std::thread& thread : threads)
+        thread.join();
+    threads.clear();
+
+    for (int thread = 0; thread < kThreads; ++thread) {
+        for (int each = 0; each < kEach; ++each) {
+            const CFDictionaryRef dictionary = made[thread][each];
+            ASSERT_EQ(CFNumberGetInteger(CFCast<CFNumberRef>(CFDictionaryGetValue(dictionary, "thread"))), thread);
+            ASSERT_EQ(CFNumberGetInteger(
+                          CFCast<CFNumberRef>(CFDictionaryGetValue(dictionary, "a key longer than a short string"))),
+                      each);
+        }
+    }
+    for (int thread = 0; thread < kThreads; ++thread)
+        threads.emplace_back([&, thread] { made[(thread + 1) % kThreads].clear(); });
+    for (std::thread& thread : threads)
+        thread.join();
 }
 
 TEST(Number, ARealIsAnIntegerOnlyWhenWholeAndInRange)

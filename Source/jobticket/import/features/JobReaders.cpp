@@ -63,7 +63,7 @@ bool ReadMixture(const ZUMTHighlightColorRole& role, const _ZUMTImportFeatureCon
 
 std::optional<SInt32> NumberedColor(const ZUMTHighlightColorRole& role, const _ZUMTImportFeatureContext& context)
 {
-    const ZUMTNode node = ZUMTImportGetNode(context.group, Format(".%s", role.numberTag));
+    const ZUMTNode node = ZUMTImportGetNode(context.group, std::string(".") + role.numberTag);
     const std::string_view name = ZUMTImportGetNodeText(node).value_or("");
     if (ZUMTImportGetNodeSyntax(node) != SyntaxCategory::Name || !name.starts_with(kZUMTNumberedColorPrefix))
         return std::nullopt;

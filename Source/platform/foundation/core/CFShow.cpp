@@ -52,21 +52,35 @@ void DescribeDictionary(CFDictionaryRef dictionary, std::string& line)
 
 void Describe(CFTypeRef object, std::string& line)
 {
-    if (const auto whole = CFNumberGetInteger(CFCast<CFNumberRef>(object))) {
-        char digits[24];
-        line.append(digits, std::to_chars(digits, std::end(digits), *whole).ptr);
-    } else if (const auto real = CFNumberGetReal(CFCast<CFNumberRef>(object)))
-        line += Format("%@", *real);
-    else if (const auto string = CFCast<CFStringRef>(object))
-        DescribeString(CFStringGetUTF8(string), line);
-    else if (const auto boolean = CFCast<CFBooleanRef>(object))
-        line += CFBooleanGetValue(boolean) ? "true" : "false";
-    else if (const auto array = CFCast<CFArrayRef>(object))
-        DescribeArray(array, line);
-    else if (const auto dictionary = CFCast<CFDictionaryRef>(object))
-        DescribeDictionary(dictionary, line);
-    else
-        line += object ? "<object>" : "(null)";
+    if (!object) {
+        line += "(null)";
+        return;
+    }
+    switch (object->typeID) {
+    case CFTypeID::Number: {
+        const auto number = static_cast<CFNumberRef>(object);
+        if (const auto whole = CFNumberGetInteger(number)) {
+            char digits[24];
+            line.append(digits, std::to_chars(digits, std::end(digits), *whole).ptr);
+        } else
+            line += Format("%@", *CFNumberGetReal(number));
+        break;
+    }
+    case CFTypeID::String:
+        DescribeString(CFStringGetUTF8(static_cast<CFStringRef>(object)), line);
+        break;
+    case CFTypeID::Boolean:
+        line += CFBooleanGetValue(static_cast<CFBooleanRef>(object)) ? "true" : "false";
+        break;
+    case CFTypeID::Array:
+        DescribeArray(static_cast<CFArrayRef>(object), line);
+        break;
+    case CFTypeID::Dictionary:
+        DescribeDictionary(static_cast<CFDictionaryRef>(object), line);
+        break;
+    default:
+        line += "<object>";
+    }
 }
 
 }  // namespace

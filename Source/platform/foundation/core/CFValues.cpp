@@ -1,6 +1,8 @@
 #include "platform/foundation/CFValues.h"
 
+#include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,7 +28,25 @@ std::string_view CFStringGetUTF8(CFStringRef string)
 
 CFNumberRef CFNumberCreateWithInteger(SInt64 value)
 {
-    return new Number(value);
+    // A number never changes, so the small ones and the mark of a setting left unset are made once and shared: a job
+    // ticket holds thousands of each.
+    static constexpr SInt64 kFirstShared = -1;
+    static constexpr SInt64 kLastShared = 1023;
+    static constexpr SInt64 kUnsetMark = std::numeric_limits<SInt32>::min();
+    static const auto kShared = [] {
+        std::array<const Number*, kLastShared - kFirstShared + 2> shared;
+        for (SInt64 each = kFirstShared; each <= kLastShared; ++each)
+            shared[each - kFirstShared] = new Number(each);
+        shared.back() = new Number(kUnsetMark);
+        return shared;
+    }();
+    const Number* shared = value >= kFirstShared && value <= kLastShared ? kShared[value - kFirstShared]
+                           : value == kUnsetMark                         ? kShared.back()
+                                                                         : nullptr;
+    if (!shared)
+        return new Number(value);
+    CFRetain(shared);
+    return shared;
 }
 
 CFNumberRef CFNumberCreateWithReal(double value)
