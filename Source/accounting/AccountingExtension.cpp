@@ -36,11 +36,10 @@ OSStatus HelpEventHandler(const Event& event, _AccountingContext& context)
 
 OSStatus accountingEventHandler(const Event& event, _AccountingContext& context)
 {
-    if (IsPrint(event, context))
-        ReadAccountingTicketIfChanged(context, Ticket::PrintSettings(GetCurrentPrintSession()));
-    if (context.system != kAccountingNone && IsPrint(event, context))
-        return RunModalAccountingDialog(context);
-    return HelpEventHandler(event, context);
+    if (!IsPrint(event, context))
+        return HelpEventHandler(event, context);
+    ReadAccountingTicketIfChanged(context, Ticket::PrintSettings(GetCurrentPrintSession()));
+    return context.system != kAccountingNone ? RunModalAccountingDialog(context) : HelpEventHandler(event, context);
 }
 
 OSStatus Prologue(PMPDEContext* context, FourCharCode* creator, CFStringRef* kind, CFStringRef* title,
