@@ -152,6 +152,7 @@ public:
         shown.setUniformRowHeights(true);
         shown.setAlternatingRowColors(true);
         shown.setAllColumnsShowFocus(true);
+        // Cells hold plain text for the most part: shaping it would cost more than drawing it, at every repaint.
         QFont cells = shown.font();
         cells.setStyleStrategy(QFont::PreferNoShaping);
         shown.setFont(cells);
