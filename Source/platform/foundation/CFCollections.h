@@ -61,7 +61,8 @@ CFMutableDictionaryRef CFDictionaryCreateMutable();
 CFMutableDictionaryRef CFDictionaryCreateMutableCopy(CFDictionaryRef original);
 CFTypeRef CFDictionaryGetValue(CFDictionaryRef dictionary, std::string_view key);
 void CFDictionarySetValue(CFMutableDictionaryRef dictionary, std::string_view key, CFTypeRef value);
-// Only where the key has no value yet. Keys that come in their order are the quickest to add.
-void CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string_view key, CFTypeRef value);
+// Only where the key has no value yet, and then it says so and takes the key; otherwise the key is left as it is.
+// Keys that come in their order are the quickest to add.
+bool CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string&& key, CFTypeRef value);
 void CFDictionaryRemoveValue(CFMutableDictionaryRef dictionary, std::string_view key);
 const CFDictionaryEntries& CFDictionaryGetEntries(CFDictionaryRef dictionary);

@@ -2,6 +2,7 @@
 #include <iconv.h>
 
 #include <limits>
+#include <random>
 
 #include "platform/foundation/CFCollections.h"
 #include "platform/foundation/CFPropertyList.h"
@@ -408,6 +409,235 @@ TEST(PropertyList, NeverExpandsAnEntity)
         ExpectRefusedSilently("<!DOCTYPE plist " + type + "><plist><string>&e;</string></plist>");
     ExpectRefusedSilently("<plist xmlns:xi='http://www.w3.org/2001/XInclude'><array><xi:include href='" + secret +
                           "' parse='text'/></array></plist>");
+}
+
+// A random property list as the writer writes it, with texts that hold what XML escapes, forbids or takes apart.
+std::string RandomList(std::mt19937& dice)
+{
+    static const std::string_view kPieces[] = {"a",      "Z",      "0",    " ",      "\t",     "\n",        "\r",
+                                               "<",      ">",      "&",    "]]>",    "\"",     "'",         "\u00e9",
+                                               "\u00a0", "\u0085", "\x7f", "\ufffd", "\ufdd0", "\U0001F600"};
+    const auto text = [&] {
+        std::string made;
+        for (auto pieces = dice() % 4; pieces > 0; --pieces)
+            made += kPieces[dice() % std::size(kPieces)];
+        return made;
+    };
+    const auto value = [&](const auto& self, int depth) -> Ref<CFTypeRef> {
+        switch (depth == 0 ? 0 : depth > 3 ? 2 + dice() % 6 : dice() % 8) {
+        case 0: {
+            auto dictionary = Adopt(CFDictionaryCreateMutable());
+            for (auto members = dice() % 4 + (depth == 0 ? 3 : 0); members > 0; --members)
+                CFDictionarySetValue(dictionary, text(), self(self, depth + 1));
+            return dictionary;
+        }
+        case 1: {
+            auto array = Adopt(CFArrayCreateMutable());
+            for (auto members = dice() % 4; members > 0; --members)
+                CFArrayAppendValue(array, self(self, depth + 1));
+            return array;
+        }
+        case 2:
+            return Adopt(CFStringCreate(text()));
+        case 3:
+            return Adopt(CFNumberCreateWithInteger(static_cast<int>(dice() % 2001) - 1000));
+        case 4:
+            return Adopt(CFNumberCreateWithReal(static_cast<double>(dice() % 1000) / 8));
+        case 5:
+            return Retained(CFBooleanGet(dice() % 2));
+        case 6:
+            return Adopt(CFDateCreate(dice() % 2'000'000'000));
+        default:
+            const UInt8 bytes[] = {1, 2, 0xFF};
+            return Adopt(CFDataCreate({bytes, dice() % 4}));
+        }
+    };
+    return CFPropertyListCreateXMLData(value(value, 0));
+}
+
+// The same list with a few pieces of XML, sound or not, put in, taken out or cut off.
+std::string Damaged(std::string xml, std::mt19937& dice)
+{
+    static const std::string_view kPieces[] = {"<",
+                                               ">",
+                                               "&",
+                                               "&amp;",
+                                               "&lt;",
+                                               "&quot;",
+                                               "&apos;",
+                                               "&#13;",
+                                               "&#0;",
+                                               "&#65;",
+                                               "&#x41;",
+                                               "&#x10FFFF;",
+                                               "&#x110000;",
+                                               "&#xD800;",
+                                               "&#xFFFE;",
+                                               "&#99999999999;",
+                                               "&#;",
+                                               "&#x;",
+                                               "&foo;",
+                                               "&amp",
+                                               "]]>",
+                                               "]]",
+                                               "\r",
+                                               "\r\n",
+                                               std::string_view("\0", 1),
+                                               "\x01",
+                                               "\x7f",
+                                               "\xc2\x80",
+                                               "\xc2\xa0",
+                                               "\xef\xbf\xbe",
+                                               "\xef\xbf\xbd",
+                                               "\xed\xa0\x80",
+                                               "\xf4\x90\x80\x80",
+                                               "\xf0\x9f\x98\x80",
+                                               "\xc0\xaf",
+                                               "\xe0\x80\x80",
+                                               "\xff",
+                                               "\xc3",
+                                               "<!-- c -->",
+                                               "<![CDATA[x]]>",
+                                               "<?pi x?>",
+                                               "</",
+                                               "/>",
+                                               "<true/>",
+                                               "<true />",
+                                               "<false></false>",
+                                               "<string>",
+                                               "</string>",
+                                               "<key>k</key>",
+                                               "<key>",
+                                               "</key>",
+                                               "<dict>",
+                                               "</dict>",
+                                               "<dict/>",
+                                               "<array>",
+                                               "</array>",
+                                               "<integer>1</integer>",
+                                               "<integer>x</integer>",
+                                               "<real>1.5</real>",
+                                               "<date>2020-01-01T00:00:00Z</date>",
+                                               "<data>AAAA</data>",
+                                               "<data>*</data>",
+                                               "<plist>",
+                                               "</plist>",
+                                               "<plist version=\"1.0\">",
+                                               " version=\"1\"",
+                                               " a=\"b\"",
+                                               " a='b'",
+                                               " a=\"b\" a='c'",
+                                               " a=\"<\"",
+                                               " a=b",
+                                               " a = \"b\"",
+                                               " xmlns=\"u\"",
+                                               " xmlns:x=\"u\"",
+                                               " x:a=\"b\"",
+                                               "<x:a>",
+                                               "<A>",
+                                               "<dict1>",
+                                               "<unknown>",
+                                               " ",
+                                               "\t",
+                                               "\n",
+                                               "=",
+                                               "\"",
+                                               "'",
+                                               "<!DOCTYPE plist>",
+                                               "<?xml version=\"1.0\"?>",
+                                               "\xef\xbb\xbf"};
+    // What a text may hold, sound or not.
+    static const std::string_view kInTexts[] = {"&#13;",        "&#0;",
+                                                "&#x10FFFF;",   "&#x110000;",
+                                                "&#xD800;",     "&#xFFFE;",
+                                                "&foo;",        "&amp",
+                                                "]]>",          "]]",
+                                                "\r",           "\r\n",
+                                                "\x01",         "\x7f",
+                                                "\xc2\x80",     "\xc2\xa0",
+                                                "\xef\xbf\xbe", "\xef\xbf\xbf",
+                                                "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                                                "\xc0\xaf",     "\xe0\x80\x80",
+                                                "\xff",         "\xc3",
+                                                "<!-- c -->",   "<![CDATA[<x>]]>",
+                                                "<?pi x?>"};
+    static const std::string_view kInTags[] = {" a=\"b\"",
+                                               " a='b'",
+                                               " a=\"b\" a='c'",
+                                               " a=\"b\" b='c'",
+                                               " a=\"<\"",
+                                               " a=\"&amp;\"",
+                                               " a=b",
+                                               " a = \"b\"",
+                                               " a=\"b\"c=\"d\"",
+                                               " xmlns=\"u\"",
+                                               " xmlns:x=\"u\"",
+                                               " x:a=\"b\"",
+                                               "/",
+                                               " ",
+                                               "\t\n"};
+    for (auto changes = 1 + dice() % 3; changes > 0; --changes) {
+        size_t at = dice() % (xml.size() + 1);
+        // Half of them in a text, and some in a tag.
+        if (dice() % 2) {
+            const size_t text = xml.find(dice() % 2 ? "<key>" : "<string>", at);
+            if (text != xml.npos)
+                xml.insert(xml.find('>', text) + 1, kInTexts[dice() % std::size(kInTexts)]);
+            continue;
+        }
+        if (const size_t tag = xml.find('<', at); dice() % 3 == 0 && xml.find('>', tag) != xml.npos) {
+            xml.insert(xml.find('>', tag), kInTags[dice() % std::size(kInTags)]);
+            continue;
+        }
+        switch (dice() % 4) {
+        case 0:
+        case 1:
+            xml.insert(at, kPieces[dice() % std::size(kPieces)]);
+            break;
+        case 2:
+            xml.erase(at, 1 + dice() % 8);
+            break;
+        default:
+            if (dice() % 4 == 0)
+                xml.resize(at);
+            else
+                xml.insert(at, xml.substr(dice() % (xml.size() + 1), dice() % 40));
+        }
+    }
+    return xml;
+}
+
+TEST(PropertyList, WhatItReadsByItselfItReadsAsLibXML2Does)
+{
+    // The reader leaves to libxml2 every document that holds a comment, and a comment before all but the declaration
+    // says nothing, so the two readings of each document must agree in what they give and in why they refuse. A third
+    // of the documents have no declaration.
+    constexpr std::string_view kDeclaration = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+    std::mt19937 dice(22);
+    size_t sound = 0;
+    for (int round = 0; round < 6000; ++round) {
+        const std::string written = RandomList(dice);
+        const std::string damaged = round % 8 == 0 ? written : Damaged(written, dice);
+        if (!damaged.starts_with(kDeclaration))
+            continue;
+        const size_t start = round % 3 == 0 ? kDeclaration.size() : 0;
+        const std::string xml = damaged.substr(start);
+        const std::string withComment =
+            damaged.substr(start, kDeclaration.size() - start) + "<!---->" + damaged.substr(kDeclaration.size());
+        for (const auto mode : {PropertyListMode::Strict, PropertyListMode::KeepWhatCanBeRead}) {
+            const PropertyListReading ours = ReadPropertyList(xml, mode);
+            const PropertyListReading theirs = ReadPropertyList(withComment, mode);
+            SCOPED_TRACE(xml);
+            ASSERT_EQ(bool(ours.list), bool(theirs.list));
+            EXPECT_TRUE(!ours.list || CFEqual(ours.list, theirs.list));
+            EXPECT_EQ(ours.error, theirs.error);
+            EXPECT_EQ(ours.dropped, theirs.dropped);
+            sound += ours.list && ours.dropped.empty();
+        }
+    }
+    // Both what is read whole and what is refused or left out are many.
+    EXPECT_GT(sound, 1000U);
+    EXPECT_LT(sound, 6000U);
 }
 
 TEST(PropertyList, ReaderAndWriterShareOneDepthLimit)

@@ -183,12 +183,14 @@ void CFDictionarySetValue(CFMutableDictionaryRef dictionary, std::string_view ke
                              std::forward_as_tuple(Retained(value)));
 }
 
-void CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string_view key, CFTypeRef value)
+bool CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string&& key, CFTypeRef value)
 {
     if (!dictionary || !value)
-        return;
+        return false;
     CFDictionaryEntries& entries = static_cast<Table*>(dictionary)->entries;
-    entries.try_emplace(entries.end(), std::string(key), Retained(value));
+    const size_t before = entries.size();
+    entries.try_emplace(entries.end(), std::move(key), Retained(value));
+    return entries.size() > before;
 }
 
 void CFDictionaryRemoveValue(CFMutableDictionaryRef dictionary, std::string_view key)

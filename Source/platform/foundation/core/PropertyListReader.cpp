@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/CFCollections.h"
 #include "platform/foundation/CFPropertyList.h"
 #include "platform/foundation/CFValues.h"
 #include "platform/foundation/Text.h"
+#include "platform/foundation/core/PropertyListProlog.h"
 
 namespace {
 
@@ -46,9 +50,9 @@ Ref<CFTypeRef> ParseData(const std::string& text)
 // NULL when the element is none of a property list's, or its text is not of its type.
 Ref<CFTypeRef> ParseLeaf(std::string_view element, const std::string& text)
 {
-    const std::string_view word = Trimmed(text);
     if (element == "string")
         return Adopt(CFStringCreate(text));
+    const std::string_view word = Trimmed(text);
     if (element == "data")
         return ParseData(text);
     if ((element == "true" || element == "false") && word.empty())
@@ -166,6 +170,81 @@ std::string Shown(std::string_view text)
     return EncodeUTF8(characters) + (text.size() > kLongest ? "..." : "");
 }
 
+// How the documents that the stored files and most tools write may begin, up to the root element.
+constexpr std::string_view kPlainDeclarations[] = {
+    kPropertyListDeclaration, R"(<?xml version="1.0" encoding="utf-8"?>)", R"(<?xml version="1.0"?>)"};
+
+constexpr bool IsBlank(char byte)
+{
+    return byte == ' ' || byte == '\t' || byte == '\n';
+}
+
+constexpr bool IsLowercase(char byte)
+{
+    return byte >= 'a' && byte <= 'z';
+}
+
+// The length of the character at the start of `text` when it is one that XML allows and that needs no second look:
+// 0 for a carriage return (which XML turns into a line feed), a control character, a character above U+007E that is
+// not printable or not a character, and any byte that does not start such a character in UTF-8.
+size_t PlainCharacterLength(std::string_view text)
+{
+    const auto byte = [&](size_t at) { return at < text.size() ? static_cast<unsigned char>(text[at]) : 0u; };
+    const auto follows = [&](size_t at, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(at) >= low && byte(at) <= high;
+    };
+    const unsigned first = byte(0);
+    if (first == '\t' || first == '\n' || (first >= 0x20 && first < 0x7F))
+        return 1;
+    if (first == 0xC2)
+        return follows(1, 0xA0) ? 2 : 0;
+    if (first > 0xC2 && first <= 0xDF)
+        return follows(1) ? 2 : 0;
+    if (first == 0xE0)
+        return follows(1, 0xA0) && follows(2) ? 3 : 0;
+    if (first == 0xED)
+        return follows(1, 0x80, 0x9F) && follows(2) ? 3 : 0;
+    if (first == 0xEF && byte(1) == 0xBF)
+        return follows(2, 0x80, 0xBD) ? 3 : 0;
+    if (first >= 0xE1 && first <= 0xEF)
+        return follows(1) && follows(2) ? 3 : 0;
+    if (first == 0xF0)
+        return follows(1, 0x90) && follows(2) && follows(3) ? 4 : 0;
+    if (first >= 0xF1 && first <= 0xF3)
+        return follows(1) && follows(2) && follows(3) ? 4 : 0;
+    if (first == 0xF4)
+        return follows(1, 0x80, 0x8F) && follows(2) && follows(3) ? 4 : 0;
+    return 0;
+}
+
+// The character that a reference such as "&lt;" or "&#13;" at the start of `text` stands for, in UTF-8, and the
+// length of the reference; nothing for an entity of another name or a character that XML does not allow.
+std::optional<std::pair<std::string, size_t>> PlainReference(std::string_view text)
+{
+    static constexpr std::pair<std::string_view, std::string_view> kEntities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}, {"&quot;", "\""}, {"&apos;", "'"}};
+    for (const auto& [entity, character] : kEntities) {
+        if (text.starts_with(entity))
+            return std::pair(std::string(character), entity.size());
+    }
+    const bool hex = text.starts_with("&#x");
+    if (!hex && !text.starts_with("&#"))
+        return std::nullopt;
+    const size_t digits = hex ? 3 : 2;
+    const size_t end = text.find(';', digits);
+    constexpr size_t kLongestNumber = 8;
+    if (end == text.npos || end == digits || end - digits > kLongestNumber)
+        return std::nullopt;
+    uint32_t code = 0;
+    const char* first = text.data() + digits;
+    const auto [stop, error] = std::from_chars(first, text.data() + end, code, hex ? 16 : 10);
+    const bool allowed = code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code <= 0xD7FF) ||
+                         (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+    if (error != std::errc() || stop != text.data() + end || !allowed)
+        return std::nullopt;
+    return std::pair(EncodeUTF8(std::u32string(1, static_cast<char32_t>(code))), end + 1);
+}
+
 // libxml2 reports a fault in the encoding on standard error, whatever handler its parser has.
 class Silence {
 public:
@@ -202,7 +281,16 @@ public:
             if (!error.empty())
                 return nullptr;
         }
-        if (keepsWhatCanBeRead && IsUTF8(xml)) {
+        const bool isUTF8 = IsUTF8(xml);
+        if (isUTF8) {
+            const size_t droppedBefore = dropped.size();
+            if (readPlainly(xml))
+                return error.empty() ? root : nullptr;
+            open.clear();
+            root = nullptr;
+            dropped.resize(droppedBefore);
+        }
+        if (keepsWhatCanBeRead && isUTF8) {
             marker = UnusedMarker(xml);
             if (!marker.empty())
                 xml = marked = MarkCharactersForbiddenInXML(xml, marker);
@@ -276,11 +364,124 @@ private:
                std::string(xml.substr(declared.at + declared.name.size()));
     }
 
+    // Whether the document was read here, with the values, error and places left out that libxml2 would give. Most
+    // documents are plain: they begin as the stored files do, their elements are named in small letters and carry
+    // only simple attributes, and their text holds only printable characters, the five entities and references to
+    // allowed characters. This pass reads those in one go, telling the same elements and texts as libxml2 would;
+    // anything else, sound XML or not, it leaves to libxml2, which then starts over. So it never takes a document
+    // that libxml2 would refuse.
+    bool readPlainly(std::string_view xml)
+    {
+        size_t at = 0;
+        const auto skipBlanks = [&] {
+            while (at < xml.size() && IsBlank(xml[at]))
+                ++at;
+        };
+        const auto skip = [&](std::string_view word) {
+            const bool there = xml.substr(at).starts_with(word);
+            at += there ? word.size() : 0;
+            return there;
+        };
+        // Empty where the name would go on with a character that is not a small letter.
+        const auto name = [&](std::string_view endings) {
+            const size_t start = at;
+            while (at < xml.size() && IsLowercase(xml[at]))
+                ++at;
+            const bool ends = at < xml.size() && (IsBlank(xml[at]) || endings.find(xml[at]) != endings.npos);
+            return ends ? xml.substr(start, at - start) : std::string_view();
+        };
+
+        if (xml.starts_with("<?") && std::ranges::none_of(kPlainDeclarations, skip))
+            return false;
+        skipBlanks();
+        if (skip(kPropertyListDocumentType))
+            skipBlanks();
+
+        std::string text;
+        std::vector<std::string_view> attributes;
+        while (at < xml.size()) {
+            if (xml[at] != '<') {
+                // A text, up to the next element; copied only where it holds references.
+                const size_t start = at;
+                const size_t stop = std::min(xml.find('<', at), xml.size());
+                size_t copied = at;
+                text.clear();
+                while (at < stop) {
+                    const char byte = xml[at];
+                    if ((byte >= 0x20 && byte < 0x7F && byte != '&' && byte != ']') || byte == '\t' || byte == '\n') {
+                        ++at;
+                    } else if (byte == '&') {
+                        const auto reference = PlainReference(xml.substr(at, stop - at));
+                        if (!reference)
+                            return false;
+                        text.append(xml.substr(copied, at - copied)) += reference->first;
+                        copied = at += reference->second;
+                    } else if (const size_t length =
+                                   PlainCharacterLength(xml.substr(at, std::min<size_t>(4, stop - at)));
+                               length && xml.substr(at, 3) != "]]>") {
+                        at += length;
+                    } else {
+                        return false;
+                    }
+                }
+                const std::string_view content =
+                    copied == start ? xml.substr(start, at - start) : text.append(xml.substr(copied, at - copied));
+                if (at == xml.size() || (open.empty() && content.find_first_not_of(" \t\n") != content.npos))
+                    return false;
+                take(content);
+            } else if (skip("</")) {
+                const std::string_view closed = name(">");
+                skipBlanks();
+                if (open.empty() || closed.empty() || closed != open.back().name || !skip(">"))
+                    return false;
+                end();
+                if (open.empty())
+                    break;
+            } else {
+                ++at;
+                const std::string_view opened = name("/>");
+                if (opened.empty())
+                    return false;
+                attributes.clear();
+                bool empty = false;
+                for (;;) {
+                    const size_t blanks = at;
+                    skipBlanks();
+                    if (skip(">") || (empty = skip("/>")))
+                        break;
+                    const std::string_view attribute = at > blanks ? name("=") : std::string_view();
+                    if (attribute.empty() || attribute == "xmlns" || std::ranges::count(attributes, attribute) ||
+                        at + 1 >= xml.size() || xml[at] != '=' || (xml[at + 1] != '"' && xml[at + 1] != '\''))
+                        return false;
+                    attributes.push_back(attribute);
+                    const char quote = xml[at + 1];
+                    at += 2;
+                    while (at < xml.size() && xml[at] != quote && xml[at] != '<' && xml[at] != '&' && xml[at] >= 0x20 &&
+                           xml[at] < 0x7F)
+                        ++at;
+                    if (!skip(std::string_view(&quote, 1)))
+                        return false;
+                }
+                start(opened, false);
+                if (empty && error.empty()) {
+                    end();
+                    if (open.empty())
+                        break;
+                }
+            }
+            if (!error.empty())
+                return true;
+        }
+        skipBlanks();
+        return open.empty() && root && at == xml.size();
+    }
+
     void fail(std::string reason)
     {
         if (error.empty())
             error = std::move(reason);
-        xmlStopParser(parser);
+        if (parser)
+            xmlStopParser(parser);
     }
 
     // What a reference to an unknown entity or to a forbidden character costs: the value that holds it.
@@ -307,12 +508,12 @@ private:
         }
     }
 
-    // Where the next value of the innermost open element goes, such as "Papers/2/name"; empty for the root. Only a
-    // value that is left out needs it, so it is put together then and not for every element.
-    std::string placeOfNext() const
+    // Where the innermost open element goes, as it closes, such as "Papers/2/name"; empty for the root. Only a value
+    // that is left out needs it, so it is put together then and not for every element.
+    std::string placeOfClosing() const
     {
         std::string place;
-        for (size_t depth = 1; depth < open.size(); ++depth) {
+        for (size_t depth = 1; depth + 1 < open.size(); ++depth) {
             const Element& parent = open[depth];
             const std::string member =
                 parent.array ? std::to_string(parent.members) : Shown(parent.key.value_or(std::string()));
@@ -330,7 +531,8 @@ private:
         if (inNamespace)
             return fail("<" + std::string(name) + "> is of another kind of XML");
 
-        Element& element = open.emplace_back(Element{std::string(name)});
+        Element& element = open.emplace_back();
+        element.name = name;
         if (name == "array")
             element.array = Adopt(CFArrayCreateMutable());
         else if (name == "dict")
@@ -343,7 +545,7 @@ private:
             return;
         if (!open.back().holdsValues())
             open.back().text += text;
-        else if (!Trimmed(text).empty())
+        else if (!std::ranges::all_of(text, [](char each) { return IsBlank(each) || each == '\r'; }))
             fail("<" + open.back().name + "> holds text");
     }
 
@@ -351,12 +553,13 @@ private:
     {
         if (!error.empty())
             return;
-        Element element = std::move(open.back());
-        open.pop_back();
-        if (open.empty())
+        if (open.size() == 1) {
+            open.pop_back();
             return;
-
-        Element& parent = open.back();
+        }
+        // Both stay where they are until the element is done with.
+        Element& element = open.back();
+        Element& parent = open[open.size() - 2];
         const bool damaged = element.damaged || (!marker.empty() && element.text.find(marker) != element.text.npos);
         if (element.name == "key" && parent.dictionary && !parent.key) {
             parent.key = std::move(element.text);
@@ -372,6 +575,7 @@ private:
         } else {
             fail("<" + element.name + "> is not what it should be");
         }
+        open.pop_back();
     }
 
     // NULL `value` for one that is left out.
@@ -381,14 +585,13 @@ private:
             // Of a key given twice the first value is kept, so that a second, empty list cannot hide the first.
             bool again = false;
             if (parent.key && !parent.keyDamaged && value) {
-                const size_t before = CFDictionaryGetEntries(parent.dictionary).size();
-                CFDictionaryAddValue(parent.dictionary, *parent.key, value);
-                again = CFDictionaryGetEntries(parent.dictionary).size() == before;
+                // The key stays for the message where it is there already.
+                again = !CFDictionaryAddValue(parent.dictionary, std::move(*parent.key), value);
                 if (again && !keepsWhatCanBeRead)
                     return fail("the key " + Shown(*parent.key) + " is given twice");
             }
             if (!value || (parent.key && parent.keyDamaged) || again) {
-                const std::string place = placeOfNext();
+                const std::string place = placeOfClosing();
                 dropped.push_back((place.empty() ? std::string() : place + " ") + (again ? "(a second <" : "(<") +
                                   Shown(element.name) + ">)");
             }

@@ -9,13 +9,9 @@
 #include "platform/foundation/CFPropertyList.h"
 #include "platform/foundation/CFValues.h"
 #include "platform/foundation/Text.h"
+#include "platform/foundation/core/PropertyListProlog.h"
 
 namespace {
-
-constexpr std::string_view kProlog = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
-<plist version="1.0">
-)";
 
 // A byte that stands for itself in a text.
 constexpr bool IsPlain(char byte)
@@ -54,7 +50,8 @@ public:
         return writeLeaf(value, depth);
     }
 
-    std::string xml = std::string(kProlog);
+    std::string xml = std::string(kPropertyListDeclaration) + '\n' + std::string(kPropertyListDocumentType) +
+                      "\n<plist version=\"1.0\">\n";
 
 private:
     void line(size_t depth, std::string_view text) { xml.append(depth, '\t').append(text) += '\n'; }
