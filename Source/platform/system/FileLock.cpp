@@ -14,7 +14,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Short enough that a waiter takes the lock within moments of its release, also when each hold is brief.
-constexpr std::chrono::milliseconds kLookAgainAfter{2};
+constexpr std::chrono::microseconds kLookAgainAfter{250};
 
 std::error_code LastError()
 {
