@@ -61,8 +61,9 @@ CFMutableDictionaryRef CFDictionaryCreateMutable();
 CFMutableDictionaryRef CFDictionaryCreateMutableCopy(CFDictionaryRef original);
 CFTypeRef CFDictionaryGetValue(CFDictionaryRef dictionary, std::string_view key);
 void CFDictionarySetValue(CFMutableDictionaryRef dictionary, std::string_view key, CFTypeRef value);
-// Only where the key has no value yet, and then it says so and takes the key; otherwise the key is left as it is.
+// Only where the key has no value yet, and then it says so and takes the key and the value; otherwise both are left
+// as they are.
 // Keys that come in their order are the quickest to add.
-bool CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string&& key, CFTypeRef value);
+bool CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string&& key, Ref<CFTypeRef>&& value);
 void CFDictionaryRemoveValue(CFMutableDictionaryRef dictionary, std::string_view key);
 const CFDictionaryEntries& CFDictionaryGetEntries(CFDictionaryRef dictionary);

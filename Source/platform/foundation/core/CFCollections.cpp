@@ -183,13 +183,13 @@ void CFDictionarySetValue(CFMutableDictionaryRef dictionary, std::string_view ke
                              std::forward_as_tuple(Retained(value)));
 }
 
-bool CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string&& key, CFTypeRef value)
+bool CFDictionaryAddValue(CFMutableDictionaryRef dictionary, std::string&& key, Ref<CFTypeRef>&& value)
 {
     if (!dictionary || !value)
         return false;
     CFDictionaryEntries& entries = static_cast<Table*>(dictionary)->entries;
     const size_t before = entries.size();
-    entries.try_emplace(entries.end(), std::move(key), Retained(value));
+    entries.try_emplace(entries.end(), std::move(key), std::move(value));
     return entries.size() > before;
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -179,6 +180,16 @@ constexpr bool IsBlank(char byte)
     return byte == ' ' || byte == '\t' || byte == '\n';
 }
 
+// Whether a byte of a text stands for itself and needs no second look: the blanks and the printable ASCII but for
+// what starts a reference, an element or the end of a section of character data.
+constexpr auto kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int byte = 0x20; byte < 0x7F; ++byte)
+        plain[byte] = byte != '<' && byte != '&' && byte != ']';
+    plain['\t'] = plain['\n'] = true;
+    return plain;
+}();
+
 constexpr bool IsLowercase(char byte)
 {
     return byte >= 'a' && byte <= 'z';
@@ -342,7 +353,50 @@ private:
         bool keyDamaged = false;
         size_t members = 0;  // of an array, with those left out
 
-        bool holdsValues() const { return array || dictionary || name == "plist"; }
+        // Lengths first: a comparison of the text alone would look at the letters of every element.
+        bool is(std::string_view kind) const { return std::string_view(name) == kind; }
+        bool holdsValues() const { return array || dictionary || is("plist"); }
+    };
+
+    // The elements that are open, innermost last. One that closes is kept for the next at its depth, so that a long
+    // list does not make and clear an element, and its texts' room, for each of its values.
+    class OpenElements {
+    public:
+        bool empty() const { return count == 0; }
+        size_t size() const { return count; }
+        Element& back() { return elements[count - 1]; }
+        Element& operator[](size_t depth) { return elements[depth]; }
+        const Element& operator[](size_t depth) const { return elements[depth]; }
+
+        Element& push(std::string_view name)
+        {
+            if (count == elements.size())
+                elements.emplace_back();
+            Element& element = elements[count++];
+            element.name = name;
+            element.text.clear();
+            element.key.reset();
+            element.damaged = element.keyDamaged = false;
+            element.members = 0;
+            return element;
+        }
+
+        void pop()
+        {
+            back().array = nullptr;
+            back().dictionary = nullptr;
+            --count;
+        }
+
+        void clear()
+        {
+            while (!empty())
+                pop();
+        }
+
+    private:
+        std::vector<Element> elements;
+        size_t count = 0;
     };
 
     static Reader& Of(void* self) { return *static_cast<Reader*>(self); }
@@ -382,12 +436,13 @@ private:
             at += there ? word.size() : 0;
             return there;
         };
-        // Empty where the name would go on with a character that is not a small letter.
-        const auto name = [&](std::string_view endings) {
+        // Empty where the name would go on with a character that is neither a small letter nor one of the two that
+        // may end it, beside blanks.
+        const auto name = [&](char ending, char orEnding) {
             const size_t start = at;
             while (at < xml.size() && IsLowercase(xml[at]))
                 ++at;
-            const bool ends = at < xml.size() && (IsBlank(xml[at]) || endings.find(xml[at]) != endings.npos);
+            const bool ends = at < xml.size() && (IsBlank(xml[at]) || xml[at] == ending || xml[at] == orEnding);
             return ends ? xml.substr(start, at - start) : std::string_view();
         };
 
@@ -403,21 +458,19 @@ private:
             if (xml[at] != '<') {
                 // A text, up to the next element; copied only where it holds references.
                 const size_t start = at;
-                const size_t stop = std::min(xml.find('<', at), xml.size());
                 size_t copied = at;
                 text.clear();
-                while (at < stop) {
+                while (at < xml.size() && xml[at] != '<') {
                     const char byte = xml[at];
-                    if ((byte >= 0x20 && byte < 0x7F && byte != '&' && byte != ']') || byte == '\t' || byte == '\n') {
+                    if (kPlainBytes[static_cast<unsigned char>(byte)]) {
                         ++at;
                     } else if (byte == '&') {
-                        const auto reference = PlainReference(xml.substr(at, stop - at));
+                        const auto reference = PlainReference(xml.substr(at, xml.find('<', at) - at));
                         if (!reference)
                             return false;
                         text.append(xml.substr(copied, at - copied)) += reference->first;
                         copied = at += reference->second;
-                    } else if (const size_t length =
-                                   PlainCharacterLength(xml.substr(at, std::min<size_t>(4, stop - at)));
+                    } else if (const size_t length = PlainCharacterLength(xml.substr(at, 4));
                                length && xml.substr(at, 3) != "]]>") {
                         at += length;
                     } else {
@@ -430,16 +483,16 @@ private:
                     return false;
                 take(content);
             } else if (skip("</")) {
-                const std::string_view closed = name(">");
+                const std::string_view closed = name('>', '>');
                 skipBlanks();
-                if (open.empty() || closed.empty() || closed != open.back().name || !skip(">"))
+                if (open.empty() || closed.empty() || !open.back().is(closed) || !skip(">"))
                     return false;
                 end();
                 if (open.empty())
                     break;
             } else {
                 ++at;
-                const std::string_view opened = name("/>");
+                const std::string_view opened = name('/', '>');
                 if (opened.empty())
                     return false;
                 attributes.clear();
@@ -449,7 +502,7 @@ private:
                     skipBlanks();
                     if (skip(">") || (empty = skip("/>")))
                         break;
-                    const std::string_view attribute = at > blanks ? name("=") : std::string_view();
+                    const std::string_view attribute = at > blanks ? name('=', '=') : std::string_view();
                     if (attribute.empty() || attribute == "xmlns" || std::ranges::count(attributes, attribute) ||
                         at + 1 >= xml.size() || xml[at] != '=' || (xml[at + 1] != '"' && xml[at + 1] != '\''))
                         return false;
@@ -531,8 +584,7 @@ private:
         if (inNamespace)
             return fail("<" + std::string(name) + "> is of another kind of XML");
 
-        Element& element = open.emplace_back();
-        element.name = name;
+        Element& element = open.push(name);
         if (name == "array")
             element.array = Adopt(CFArrayCreateMutable());
         else if (name == "dict")
@@ -554,43 +606,44 @@ private:
         if (!error.empty())
             return;
         if (open.size() == 1) {
-            open.pop_back();
+            open.pop();
             return;
         }
         // Both stay where they are until the element is done with.
         Element& element = open.back();
         Element& parent = open[open.size() - 2];
         const bool damaged = element.damaged || (!marker.empty() && element.text.find(marker) != element.text.npos);
-        if (element.name == "key" && parent.dictionary && !parent.key) {
+        if (element.is("key") && parent.dictionary && !parent.key) {
             parent.key = std::move(element.text);
             parent.keyDamaged = damaged;
         } else if (element.array) {
-            store(parent, element.array, element);
+            store(parent, std::move(element.array), element);
         } else if (element.dictionary && !element.key) {
-            store(parent, element.dictionary, element);
-        } else if (const auto leaf = damaged ? nullptr : ParseLeaf(element.name, element.text)) {
-            store(parent, leaf, element);
-        } else if (keepsWhatCanBeRead && !element.holdsValues() && element.name != "key") {
+            store(parent, std::move(element.dictionary), element);
+        } else if (auto leaf = damaged ? nullptr : ParseLeaf(element.name, element.text)) {
+            store(parent, std::move(leaf), element);
+        } else if (keepsWhatCanBeRead && !element.holdsValues() && !element.is("key")) {
             store(parent, nullptr, element);
         } else {
             fail("<" + element.name + "> is not what it should be");
         }
-        open.pop_back();
+        open.pop();
     }
 
     // NULL `value` for one that is left out.
-    void store(Element& parent, CFTypeRef value, const Element& element)
+    void store(Element& parent, Ref<CFTypeRef> value, const Element& element)
     {
         if (parent.array || parent.key) {
+            const bool leftOut = !value || (parent.key && parent.keyDamaged);
             // Of a key given twice the first value is kept, so that a second, empty list cannot hide the first.
             bool again = false;
             if (parent.key && !parent.keyDamaged && value) {
-                // The key stays for the message where it is there already.
-                again = !CFDictionaryAddValue(parent.dictionary, std::move(*parent.key), value);
+                // The key and the value stay where the key is there already.
+                again = !CFDictionaryAddValue(parent.dictionary, std::move(*parent.key), std::move(value));
                 if (again && !keepsWhatCanBeRead)
                     return fail("the key " + Shown(*parent.key) + " is given twice");
             }
-            if (!value || (parent.key && parent.keyDamaged) || again) {
+            if (leftOut || again) {
                 const std::string place = placeOfClosing();
                 dropped.push_back((place.empty() ? std::string() : place + " ") + (again ? "(a second <" : "(<") +
                                   Shown(element.name) + ">)");
@@ -604,7 +657,7 @@ private:
                 parent.keyDamaged = false;
             }
         } else if (!parent.dictionary && !root && value) {
-            root = Retained(value);
+            root = std::move(value);
         } else {
             fail(value ? "<" + parent.name + "> has a value too many"
                        : "<" + element.name + "> is not what it should be");
@@ -615,7 +668,7 @@ private:
     std::string marker;  // for bytes that cannot be read, when values may be left out
     int forgiven = 0;    // errors of the parser that cost one value each
     xmlParserCtxtPtr parser = nullptr;
-    std::vector<Element> open;
+    OpenElements open;
     Ref<CFTypeRef> root;
 };
 
