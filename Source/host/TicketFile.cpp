@@ -21,7 +21,7 @@ Ref<CFDictionaryRef> ReadDictionary(const std::string& path)
     if (!xml)
         throw HostError(subject, error.message());
 
-    const auto [list, reason, dropped] = ReadPropertyList(*xml, PropertyListMode::KeepWhatCanBeRead);
+    const auto [list, reason, dropped, parts] = ReadPropertyList(*xml, PropertyListMode::KeepWhatCanBeRead);
     if (!list)
         throw HostError(subject, "not a property list: " + reason);
     if (!CFCast<CFDictionaryRef>(list))

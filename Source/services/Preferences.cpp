@@ -35,6 +35,8 @@ struct StoredFile {
     std::string bytes;
     // What this dialog last read whole there, while the file cannot be read at all: what its user still sees.
     Ref<CFDictionaryRef> lastWhole;
+    // What the last reading kept, for the next reading of the file after another dialog has changed it.
+    std::shared_ptr<const PropertyListParts> parts;
 
     CFDictionaryRef usable() const { return dictionary ? dictionary : lastWhole; }
 };
@@ -55,14 +57,15 @@ void ReportOnce(const std::string& path, const std::string& contents, const std:
 }
 
 // Every stored file is parsed here.
-PropertyListReading ParseStoredList(std::string_view xml)
+PropertyListReading ParseStoredList(std::string_view xml, std::shared_ptr<const PropertyListParts> earlier)
 {
-    return ReadPropertyList(xml, PropertyListMode::KeepWhatCanBeRead);
+    return ReadPropertyListKeepingParts(xml, PropertyListMode::KeepWhatCanBeRead, std::move(earlier));
 }
 
-StoredFile ReadStoredFile(const std::string& path)
+StoredFile ReadStoredFile(const std::string& path, std::shared_ptr<const PropertyListParts> earlier = nullptr)
 {
     StoredFile file;
+    file.parts = std::move(earlier);
     file.identity = FileIdentity::Of(path);
     const auto xml = ReadFile(path, &file.refusal, kLargestStoredFile);
     if (file.refusal == std::errc::no_such_file_or_directory)
@@ -75,7 +78,9 @@ StoredFile ReadStoredFile(const std::string& path)
         return file;
     }
 
-    auto [list, error, dropped] = ParseStoredList(*xml);
+    auto [list, error, dropped, parts] = ParseStoredList(*xml, file.parts);
+    if (parts)
+        file.parts = std::move(parts);
     file.error = std::move(error);
     file.dictionary = Retained(CFCast<CFDictionaryRef>(list));
     if (list && !file.dictionary)
@@ -100,7 +105,7 @@ const StoredFile& CurrentFile(const std::string& path)
         return files.emplace(path, ReadStoredFile(path)).first->second;
     if (known->second.identity == FileIdentity::Of(path))
         return known->second;
-    StoredFile read = ReadStoredFile(path);
+    StoredFile read = ReadStoredFile(path, known->second.parts);
     // One that went is gone; one that is there and cannot be read is damaged.
     if (!read.dictionary && read.identity)
         read.lastWhole = Retained(known->second.usable());
@@ -254,6 +259,7 @@ std::error_code ChangeStoredFile(const std::string& path, std::span<const Stored
     StoredFile written;
     written.identity = FileIdentity::Of(path);
     written.dictionary = merged.ref();
+    written.parts = file.parts;
     Files().insert_or_assign(path, std::move(written));
     return {};
 }

@@ -18,6 +18,7 @@
 #include "support/Fixtures.h"
 #include "support/TemporaryFolder.h"
 
+using namespace std::string_literals;
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
@@ -335,6 +336,30 @@ TEST_F(StoredFileSharing, AWriteKeepsWhatAnotherDialogStoredSinceThisOneRead)
     EXPECT_TRUE(CFEqual(DictionaryFromFile(user.path("file")),
                         DictionaryFromXML("<key>mine</key><integer>3</integer><key>both</key><integer>3</integer>"
                                           "<key>theirs</key><integer>2</integer>")));
+}
+
+TEST_F(StoredFileSharing, AnotherDialogsChangeToOneEntryIsReadWithoutReadingTheRestAgain)
+{
+    const auto paper = [](CFDictionaryRef file, const char* name) {
+        return CFDictionaryGetValue(CFCast<CFDictionaryRef>(CFDictionaryGetValue(file, "papers")), name);
+    };
+    const auto papers = [](const char* second) {
+        return "<key>papers</key><dict><key>a</key><dict><key>w</key><integer>80</integer></dict><key>b</key><string>"s +
+               second + "</string></dict>";
+    };
+    writeAsAnotherDialog(papers("B"));
+    const auto first = CopyUserPreferences("file");
+    writeAsAnotherDialog(papers("B2"));
+    const auto second = CopyUserPreferences("file");
+    EXPECT_EQ(paper(second, "a"), paper(first, "a"));
+    EXPECT_TRUE(CFEqual(paper(second, "b"), Adopt(CFStringCreate("B2"))));
+
+    // Also when this dialog has written the file since.
+    EXPECT_TRUE(WriteUserPreference("file", "mine", 1));
+    writeAsAnotherDialog(papers("B3") + "<key>mine</key><integer>1</integer>");
+    const auto third = CopyUserPreferences("file");
+    EXPECT_EQ(paper(third, "a"), paper(first, "a"));
+    EXPECT_TRUE(CFEqual(paper(third, "b"), Adopt(CFStringCreate("B3"))));
 }
 
 TEST_F(StoredFileSharing, NothingIsWrittenWhenNothingChanges)

@@ -1,6 +1,7 @@
 // XML property lists.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,15 +23,26 @@ enum class PropertyListMode {
     KeepWhatCanBeRead,
 };
 
+// What a reading keeps for a later reading of a newer version of the same document: each member of a dictionary that
+// is a value in the top-level dictionary, such as one paper of a library, with the text that it was read from. The
+// later reading takes over each member whose text is still the same instead of reading it again, so that a small
+// change to a large file costs what changed.
+class PropertyListParts;
+
 struct PropertyListReading {
     Ref<CFTypeRef> list;  // NULL for anything but a whole, well-typed property list of sane depth
     std::string error;    // why `list` is NULL
     // What was left out, each by its place, such as "Papers/2/weight (<integer>)", or what could not be told for sure.
     // The strict reader reads exactly those lists in which the other leaves nothing out, with the same values.
     std::vector<std::string> dropped;
+    std::shared_ptr<const PropertyListParts> parts = {};  // NULL where it kept none, or was not asked to
 };
 
 PropertyListReading ReadPropertyList(std::string_view xml, PropertyListMode mode);
+// The same reading, of a document that is read again whenever another program has changed it: it keeps its parts,
+// and takes over those of `earlier`, what the reading of an earlier version kept, NULL for none. Only the cost differs.
+PropertyListReading ReadPropertyListKeepingParts(std::string_view xml, PropertyListMode mode,
+                                                 std::shared_ptr<const PropertyListParts> earlier);
 
 // Strict: NULL, with the reason in `error`, for a list that the strict reader refuses.
 CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error = nullptr);

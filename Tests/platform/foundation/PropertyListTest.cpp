@@ -411,48 +411,90 @@ TEST(PropertyList, NeverExpandsAnEntity)
                           "' parse='text'/></array></plist>");
 }
 
-// A random property list as the writer writes it, with texts that hold what XML escapes, forbids or takes apart.
-std::string RandomList(std::mt19937& dice)
+std::string RandomText(std::mt19937& dice)
 {
     static const std::string_view kPieces[] = {"a",      "Z",      "0",    " ",      "\t",     "\n",        "\r",
                                                "<",      ">",      "&",    "]]>",    "\"",     "'",         "\u00e9",
                                                "\u00a0", "\u0085", "\x7f", "\ufffd", "\ufdd0", "\U0001F600"};
-    const auto text = [&] {
-        std::string made;
-        for (auto pieces = dice() % 4; pieces > 0; --pieces)
-            made += kPieces[dice() % std::size(kPieces)];
-        return made;
-    };
-    const auto value = [&](const auto& self, int depth) -> Ref<CFTypeRef> {
-        switch (depth == 0 ? 0 : depth > 3 ? 2 + dice() % 6 : dice() % 8) {
-        case 0: {
-            auto dictionary = Adopt(CFDictionaryCreateMutable());
-            for (auto members = dice() % 4 + (depth == 0 ? 3 : 0); members > 0; --members)
-                CFDictionarySetValue(dictionary, text(), self(self, depth + 1));
-            return dictionary;
+    std::string made;
+    for (auto pieces = dice() % 4; pieces > 0; --pieces)
+        made += kPieces[dice() % std::size(kPieces)];
+    return made;
+}
+
+// With texts that hold what XML escapes, forbids or takes apart; a dictionary of a few members at the top.
+Ref<CFTypeRef> RandomValue(std::mt19937& dice, int depth = 0)
+{
+    switch (depth == 0 ? 0 : depth > 3 ? 2 + dice() % 6 : dice() % 8) {
+    case 0: {
+        auto dictionary = Adopt(CFDictionaryCreateMutable());
+        for (auto members = dice() % 4 + (depth == 0 ? 3 : 0); members > 0; --members)
+            CFDictionarySetValue(dictionary, RandomText(dice), RandomValue(dice, depth + 1));
+        return dictionary;
+    }
+    case 1: {
+        auto array = Adopt(CFArrayCreateMutable());
+        for (auto members = dice() % 4; members > 0; --members)
+            CFArrayAppendValue(array, RandomValue(dice, depth + 1));
+        return array;
+    }
+    case 2:
+        return Adopt(CFStringCreate(RandomText(dice)));
+    case 3:
+        return Adopt(CFNumberCreateWithInteger(static_cast<int>(dice() % 2001) - 1000));
+    case 4:
+        return Adopt(CFNumberCreateWithReal(static_cast<double>(dice() % 1000) / 8));
+    case 5:
+        return Retained(CFBooleanGet(dice() % 2));
+    case 6:
+        return Adopt(CFDateCreate(dice() % 2'000'000'000));
+    default:
+        const UInt8 bytes[] = {1, 2, 0xFF};
+        return Adopt(CFDataCreate({bytes, dice() % 4}));
+    }
+}
+
+// As the writer writes it.
+std::string RandomList(std::mt19937& dice)
+{
+    return CFPropertyListCreateXMLData(RandomValue(dice));
+}
+
+constexpr const char* kMemberNames[] = {"m0", "m1", "&lt;", "\u00e9", "a b", "m5", "m6", "m7"};
+
+// As the stored files hold their lists: dictionaries of members under most top-level keys.
+Ref<CFDictionaryRef> RandomLibrary(std::mt19937& dice)
+{
+    auto library = Adopt(CFDictionaryCreateMutable());
+    for (const char* key : {"papers", "<&>", "forms"}) {
+        auto members = Adopt(CFDictionaryCreateMutable());
+        for (const char* member : kMemberNames) {
+            if (dice() % 3)
+                CFDictionarySetValue(members, member, RandomValue(dice, 2));
         }
-        case 1: {
-            auto array = Adopt(CFArrayCreateMutable());
-            for (auto members = dice() % 4; members > 0; --members)
-                CFArrayAppendValue(array, self(self, depth + 1));
-            return array;
+        CFDictionarySetValue(library, key, dice() % 5 ? Ref<CFTypeRef>(members) : RandomValue(dice, 1));
+    }
+    return library;
+}
+
+// With a few members changed, added or gone.
+Ref<CFDictionaryRef> Changed(CFDictionaryRef library, std::mt19937& dice)
+{
+    auto later = Adopt(CFDictionaryCreateMutableCopy(library));
+    for (const auto& [key, value] : CFDictionaryGetEntries(library)) {
+        const auto members = CFCast<CFDictionaryRef>(value.get());
+        if (!members)
+            continue;
+        auto changed = Adopt(CFDictionaryCreateMutableCopy(members));
+        for (const char* member : kMemberNames) {
+            if (const auto change = dice() % 8; change == 0)
+                CFDictionaryRemoveValue(changed, member);
+            else if (change == 1)
+                CFDictionarySetValue(changed, member, RandomValue(dice, 2));
         }
-        case 2:
-            return Adopt(CFStringCreate(text()));
-        case 3:
-            return Adopt(CFNumberCreateWithInteger(static_cast<int>(dice() % 2001) - 1000));
-        case 4:
-            return Adopt(CFNumberCreateWithReal(static_cast<double>(dice() % 1000) / 8));
-        case 5:
-            return Retained(CFBooleanGet(dice() % 2));
-        case 6:
-            return Adopt(CFDateCreate(dice() % 2'000'000'000));
-        default:
-            const UInt8 bytes[] = {1, 2, 0xFF};
-            return Adopt(CFDataCreate({bytes, dice() % 4}));
-        }
-    };
-    return CFPropertyListCreateXMLData(value(value, 0));
+        CFDictionarySetValue(later, key, changed);
+    }
+    return later;
 }
 
 // The same list with a few pieces of XML, sound or not, put in, taken out or cut off.
@@ -638,6 +680,87 @@ TEST(PropertyList, WhatItReadsByItselfItReadsAsLibXML2Does)
     // Both what is read whole and what is refused or left out are many.
     EXPECT_GT(sound, 1000U);
     EXPECT_LT(sound, 6000U);
+}
+
+TEST(PropertyList, ALaterVersionReadsTheSameWithWhatAnEarlierReadingKept)
+{
+    // What an earlier reading kept changes nothing but the cost: each later version, changed, damaged or cut off,
+    // reads the same with it as without it, in either mode, and so does the version after that.
+    std::mt19937 dice(23);
+    const auto version = [&](CFDictionaryRef library) {
+        const std::string xml = CFPropertyListCreateXMLData(library);
+        return dice() % 4 == 0 ? Damaged(xml, dice) : xml;
+    };
+    constexpr PropertyListMode kModes[] = {PropertyListMode::Strict, PropertyListMode::KeepWhatCanBeRead};
+    for (int round = 0; round < 1000; ++round) {
+        const auto first = RandomLibrary(dice);
+        const auto second = Changed(first, dice);
+        // Now and then a version is the one before, as another dialog may write it, damage and all.
+        std::string versions[] = {version(first), version(second), version(Changed(second, dice))};
+        for (size_t later = 1; later < std::size(versions); ++later) {
+            if (dice() % 4 == 0)
+                versions[later] = versions[later - 1];
+        }
+        for (const auto earlierMode : kModes) {
+            for (const auto mode : kModes) {
+                auto kept = ReadPropertyListKeepingParts(versions[0], earlierMode, nullptr).parts;
+                for (size_t later = 1; later < std::size(versions); ++later) {
+                    SCOPED_TRACE(versions[later]);
+                    const PropertyListReading fresh = ReadPropertyList(versions[later], mode);
+                    PropertyListReading reading = ReadPropertyListKeepingParts(versions[later], mode, kept);
+                    ASSERT_EQ(bool(reading.list), bool(fresh.list));
+                    EXPECT_TRUE(!fresh.list || CFEqual(reading.list, fresh.list));
+                    EXPECT_EQ(reading.error, fresh.error);
+                    EXPECT_EQ(reading.dropped, fresh.dropped);
+                    if (reading.parts)
+                        kept = std::move(reading.parts);
+                }
+            }
+        }
+    }
+}
+
+TEST(PropertyList, ALaterVersionSharesTheMembersWhoseTextIsTheSame)
+{
+    const auto member = [](const PropertyListReading& reading, const char* name) {
+        const auto papers =
+            CFCast<CFDictionaryRef>(CFDictionaryGetValue(CFCast<CFDictionaryRef>(reading.list.get()), "papers"));
+        return CFDictionaryGetValue(papers, name);
+    };
+    const std::string earlier =
+        "<plist><dict><key>papers</key><dict>"
+        "<key>a</key><dict><key>w</key><integer>80</integer></dict>"
+        "<key>b</key><string>B</string><key>c</key><array><true/></array>"
+        "</dict></dict></plist>";
+    std::string later = earlier;
+    later.replace(later.find("B</string>"), 1, "B2");
+    later.insert(later.find("</dict></dict>"), "<key>d</key><false/>");
+    for (const auto mode : {PropertyListMode::Strict, PropertyListMode::KeepWhatCanBeRead}) {
+        const PropertyListReading first = ReadPropertyListKeepingParts(earlier, mode, nullptr);
+        const PropertyListReading second = ReadPropertyListKeepingParts(later, mode, first.parts);
+        ASSERT_TRUE(first.list && second.list);
+        EXPECT_EQ(member(second, "a"), member(first, "a"));
+        EXPECT_EQ(member(second, "c"), member(first, "c"));
+        EXPECT_NE(member(second, "b"), member(first, "b"));
+        EXPECT_TRUE(CFEqual(member(second, "b"), Adopt(CFStringCreate("B2"))));
+        // And the next version takes them from the second.
+        const PropertyListReading third = ReadPropertyListKeepingParts(later, mode, second.parts);
+        EXPECT_EQ(member(third, "a"), member(first, "a"));
+        EXPECT_EQ(member(third, "b"), member(second, "b"));
+    }
+    // A member that lost a value is read again, and says so again.
+    const std::string damaged =
+        "<plist><dict><key>papers</key><dict><key>a</key><dict><key>w</key><integer>x</integer></dict>"
+        "</dict></dict></plist>";
+    const PropertyListReading leftOut =
+        ReadPropertyListKeepingParts(damaged, PropertyListMode::KeepWhatCanBeRead, nullptr);
+    EXPECT_THAT(leftOut.dropped, testing::ElementsAre("papers/a/w (<integer>)"));
+    EXPECT_EQ(ReadPropertyListKeepingParts(damaged, PropertyListMode::KeepWhatCanBeRead, leftOut.parts).dropped,
+              leftOut.dropped);
+    // What a reading of the other mode kept is not taken.
+    const PropertyListReading strict = ReadPropertyListKeepingParts(earlier, PropertyListMode::Strict, nullptr);
+    EXPECT_NE(member(ReadPropertyListKeepingParts(earlier, PropertyListMode::KeepWhatCanBeRead, strict.parts), "a"),
+              member(strict, "a"));
 }
 
 TEST(PropertyList, ReaderAndWriterShareOneDepthLimit)

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,43 @@
 #include "platform/foundation/CFValues.h"
 #include "platform/foundation/Text.h"
 #include "platform/foundation/core/PropertyListProlog.h"
+
+class PropertyListParts {
+public:
+    struct Part {
+        // The top-level key and the member's key, with a NUL, which no text of XML holds, between the two.
+        std::string place;
+        size_t at;
+        size_t size;
+        Ref<CFTypeRef> value;
+    };
+
+    // The part at `place`, where it is the one after `next` in the document, as it mostly is, or elsewhere.
+    const Part* find(std::string_view place, size_t& next) const
+    {
+        if (next >= inOrder.size() || inOrder[next].place != place) {
+            const auto found = byPlace.find(place);
+            if (found == byPlace.end())
+                return nullptr;
+            next = found->second;
+        }
+        return &inOrder[next++];
+    }
+
+    void index()
+    {
+        byPlace.reserve(inOrder.size());
+        for (size_t part = 0; part < inOrder.size(); ++part)
+            byPlace.emplace(inOrder[part].place, part);
+    }
+
+    PropertyListMode mode;
+    std::string text;  // all of the document, as read
+    std::vector<Part> inOrder;
+
+private:
+    std::unordered_map<std::string_view, size_t> byPlace;  // into `inOrder`
+};
 
 namespace {
 
@@ -272,7 +310,11 @@ private:
 
 class Reader {
 public:
-    explicit Reader(PropertyListMode mode) : keepsWhatCanBeRead(mode == PropertyListMode::KeepWhatCanBeRead) {}
+    Reader(PropertyListMode mode, bool keepsParts, std::shared_ptr<const PropertyListParts> earlier)
+        : keepsWhatCanBeRead(mode == PropertyListMode::KeepWhatCanBeRead),
+          keepsParts(keepsParts),
+          earlier(earlier && earlier->mode == mode ? std::move(earlier) : nullptr)
+    {}
 
     // NULL, with `error` set, when the text is no property list.
     Ref<CFTypeRef> read(std::string_view xml)
@@ -300,6 +342,7 @@ public:
             open.clear();
             root = nullptr;
             dropped.resize(droppedBefore);
+            kept = nullptr;
         }
         if (keepsWhatCanBeRead && isUTF8) {
             marker = UnusedMarker(xml);
@@ -339,6 +382,9 @@ public:
 
     std::string error;
     std::vector<std::string> dropped;
+    std::shared_ptr<PropertyListParts> kept;  // for a later reading
+    size_t nextEarlier = 0;                   // of the earlier reading's parts, in the order of the document
+    CFTypeRef lastAdded = nullptr;            // to a dictionary
 
 private:
     static constexpr size_t kChunkSize = 1 << 20;
@@ -454,6 +500,8 @@ private:
 
         std::string text;
         std::vector<std::string_view> attributes;
+        std::optional<Member> member;  // that is open
+        source = xml;
         while (at < xml.size()) {
             if (xml[at] != '<') {
                 // A text, up to the next element; copied only where it holds references.
@@ -488,9 +536,15 @@ private:
                 if (open.empty() || closed.empty() || !open.back().is(closed) || !skip(">"))
                     return false;
                 end();
+                keepClosed(member, at);
                 if (open.empty())
                     break;
             } else {
+                if (std::string place = memberPlace(); !place.empty()) {
+                    if (takeOver(xml, place, at))
+                        continue;
+                    member = {std::move(place), at, dropped.size()};
+                }
                 ++at;
                 const std::string_view opened = name('/', '>');
                 if (opened.empty())
@@ -518,6 +572,7 @@ private:
                 start(opened, false);
                 if (empty && error.empty()) {
                     end();
+                    keepClosed(member, at);
                     if (open.empty())
                         break;
                 }
@@ -527,6 +582,66 @@ private:
         }
         skipBlanks();
         return open.empty() && root && at == xml.size();
+    }
+
+    // A member of a dictionary in the top-level dictionary, from where its text starts.
+    struct Member {
+        std::string place;
+        size_t at;
+        size_t droppedBefore;
+    };
+
+    // As the parts name it, where a value that starts now is such a member; empty elsewhere. The pass of our own
+    // damages no key.
+    std::string memberPlace() const
+    {
+        if (!keepsParts || open.size() != 3 || !open[1].dictionary || !open[1].key || !open[2].dictionary ||
+            !open[2].key)
+            return {};
+        return *open[1].key + '\0' + *open[2].key;
+    }
+
+    // Whether the earlier reading had the member there with the same text, and it was stored as a value read now
+    // would be, from `at`, which then moves past it.
+    bool takeOver(std::string_view xml, const std::string& place, size_t& at)
+    {
+        const PropertyListParts::Part* found = earlier ? earlier->find(place, nextEarlier) : nullptr;
+        if (!found)
+            return false;
+        const PropertyListParts::Part& part = *found;
+        const std::string_view text = std::string_view(earlier->text).substr(part.at, part.size);
+        if (xml.substr(at, text.size()) != text)
+            return false;
+        const size_t nameEnd = std::min(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", 1), text.size());
+        const size_t droppedBefore = dropped.size();
+        open.push(text.substr(1, nameEnd - 1));
+        store(open[open.size() - 2], part.value, open.back());
+        open.pop();
+        keep({place, at, droppedBefore}, at + text.size());
+        at += text.size();
+        return true;
+    }
+
+    // Keeps the member that has just closed at `end`, if it is one, and was read whole.
+    void keepClosed(std::optional<Member>& member, size_t end)
+    {
+        if (member && open.size() == 3) {
+            keep(*member, end);
+            member.reset();
+        }
+    }
+
+    // The member was stored whole, as the last value added to a dictionary.
+    void keep(const Member& member, size_t end)
+    {
+        if (!keepsParts || !error.empty() || dropped.size() != member.droppedBefore || !lastAdded)
+            return;
+        if (!kept) {
+            kept = std::make_shared<PropertyListParts>();
+            kept->mode = keepsWhatCanBeRead ? PropertyListMode::KeepWhatCanBeRead : PropertyListMode::Strict;
+            kept->text = source;
+        }
+        kept->inOrder.push_back({member.place, member.at, end - member.at, Retained(lastAdded)});
     }
 
     void fail(std::string reason)
@@ -639,7 +754,9 @@ private:
             bool again = false;
             if (parent.key && !parent.keyDamaged && value) {
                 // The key and the value stay where the key is there already.
+                const CFTypeRef added = value.get();
                 again = !CFDictionaryAddValue(parent.dictionary, std::move(*parent.key), std::move(value));
+                lastAdded = again ? nullptr : added;
                 if (again && !keepsWhatCanBeRead)
                     return fail("the key " + Shown(*parent.key) + " is given twice");
             }
@@ -665,8 +782,11 @@ private:
     }
 
     const bool keepsWhatCanBeRead;
-    std::string marker;  // for bytes that cannot be read, when values may be left out
-    int forgiven = 0;    // errors of the parser that cost one value each
+    const bool keepsParts;
+    const std::shared_ptr<const PropertyListParts> earlier;
+    std::string_view source;  // what the pass of our own reads
+    std::string marker;       // for bytes that cannot be read, when values may be left out
+    int forgiven = 0;         // errors of the parser that cost one value each
     xmlParserCtxtPtr parser = nullptr;
     OpenElements open;
     Ref<CFTypeRef> root;
@@ -674,13 +794,33 @@ private:
 
 }  // namespace
 
+namespace {
+
+PropertyListReading Read(std::string_view xml, PropertyListMode mode, bool keepsParts,
+                         std::shared_ptr<const PropertyListParts> earlier)
+{
+    Reader reader(mode, keepsParts, std::move(earlier));
+    auto list = reader.read(xml);
+    if (!list) {
+        reader.dropped.clear();
+        reader.kept = nullptr;
+    }
+    if (reader.kept)
+        reader.kept->index();
+    return {std::move(list), std::move(reader.error), std::move(reader.dropped), std::move(reader.kept)};
+}
+
+}  // namespace
+
 PropertyListReading ReadPropertyList(std::string_view xml, PropertyListMode mode)
 {
-    Reader reader(mode);
-    auto list = reader.read(xml);
-    if (!list)
-        reader.dropped.clear();
-    return {std::move(list), std::move(reader.error), std::move(reader.dropped)};
+    return Read(xml, mode, false, nullptr);
+}
+
+PropertyListReading ReadPropertyListKeepingParts(std::string_view xml, PropertyListMode mode,
+                                                 std::shared_ptr<const PropertyListParts> earlier)
+{
+    return Read(xml, mode, true, std::move(earlier));
 }
 
 CFTypeRef CFPropertyListCreateFromXMLData(std::string_view xml, std::string* error)
