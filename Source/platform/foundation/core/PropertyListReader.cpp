@@ -44,13 +44,15 @@ public:
 
     void index()
     {
+        if (text.capacity() > 2 * text.size())
+            text.shrink_to_fit();
         byPlace.reserve(inOrder.size());
         for (size_t part = 0; part < inOrder.size(); ++part)
             byPlace.emplace(inOrder[part].place, part);
     }
 
     PropertyListMode mode;
-    std::string text;  // all of the document, as read
+    std::string text;  // of the parts, one after the other
     std::vector<Part> inOrder;
 
 private:
@@ -639,9 +641,12 @@ private:
         if (!kept) {
             kept = std::make_shared<PropertyListParts>();
             kept->mode = keepsWhatCanBeRead ? PropertyListMode::KeepWhatCanBeRead : PropertyListMode::Strict;
-            kept->text = source;
+            // Room that is never written to takes no memory, and the rest is given back at the end.
+            kept->text.reserve(source.size());
         }
-        kept->inOrder.push_back({member.place, member.at, end - member.at, Retained(lastAdded)});
+        const size_t at = kept->text.size();
+        kept->text.append(source.substr(member.at, end - member.at));
+        kept->inOrder.push_back({member.place, at, end - member.at, Retained(lastAdded)});
     }
 
     void fail(std::string reason)
