@@ -1,4 +1,5 @@
-// Reads a property list as libxml2 streams it past, without building a document first.
+// Reads a property list: one as the stored files are, in a pass of our own, and any other as libxml2 streams it past,
+// without building a document first.
 #include <libxml/encoding.h>
 #include <libxml/parser.h>
 
@@ -22,6 +23,9 @@
 
 class PropertyListParts {
 public:
+    PropertyListParts() = default;
+    PropertyListParts(const PropertyListParts&) = delete;  // its index looks into its parts
+
     struct Part {
         // The top-level key and the member's key, with a NUL, which no text of XML holds, between the two.
         std::string place;
