@@ -25,6 +25,8 @@ int CompareIgnoringCase(std::string_view one, std::string_view other);
 // The decimal integer at the start of `text`, after blanks: 0 when there is none, the nearest limit when too large.
 SInt32 LeadingInteger(std::string_view text);
 
+// Whether XML 1.0 allows the character, written or by a reference.
+bool IsAllowedInXML(char32_t character);
 // Without the characters that XML 1.0 forbids.
 std::string DropCharactersForbiddenInXML(std::string_view text);
 void AppendCharactersAllowedInXML(std::string& to, std::string_view text);

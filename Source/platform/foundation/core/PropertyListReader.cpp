@@ -293,9 +293,7 @@ std::optional<std::pair<std::string, size_t>> PlainReference(std::string_view te
     uint32_t code = 0;
     const char* first = text.data() + digits;
     const auto [stop, error] = std::from_chars(first, text.data() + end, code, hex ? 16 : 10);
-    const bool allowed = code == '\t' || code == '\n' || code == '\r' || (code >= 0x20 && code <= 0xD7FF) ||
-                         (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
-    if (error != std::errc() || stop != text.data() + end || !allowed)
+    if (error != std::errc() || stop != text.data() + end || !IsAllowedInXML(code))
         return std::nullopt;
     return std::pair(EncodeUTF8(std::u32string(1, static_cast<char32_t>(code))), end + 1);
 }
@@ -533,7 +531,7 @@ private:
                 }
                 const std::string_view content =
                     copied == start ? xml.substr(start, at - start) : text.append(xml.substr(copied, at - copied));
-                if (at == xml.size() || (open.empty() && content.find_first_not_of(" \t\n") != content.npos))
+                if (at == xml.size() || (open.empty() && !Trimmed(content).empty()))
                     return false;
                 take(content);
             } else if (skip("</")) {
@@ -618,9 +616,10 @@ private:
         const std::string_view text = std::string_view(earlier->text).substr(part.at, part.size);
         if (xml.substr(at, text.size()) != text)
             return false;
-        const size_t nameEnd = std::min(text.find_first_not_of("abcdefghijklmnopqrstuvwxyz", 1), text.size());
+        const std::string_view tag = text.substr(1);
+        const std::string_view name = tag.substr(0, std::ranges::find_if_not(tag, IsLowercase) - tag.begin());
         const size_t droppedBefore = dropped.size();
-        open.push(text.substr(1, nameEnd - 1));
+        open.push(name);
         store(open[open.size() - 2], part.value, open.back());
         open.pop();
         keep({place, at, droppedBefore}, at + text.size());
@@ -721,7 +720,7 @@ private:
             return;
         if (!open.back().holdsValues())
             open.back().text += text;
-        else if (!std::ranges::all_of(text, [](char each) { return IsBlank(each) || each == '\r'; }))
+        else if (!Trimmed(text).empty())
             fail("<" + open.back().name + "> holds text");
     }
 

@@ -63,13 +63,6 @@ bool IsPlainASCII(char byte)
     return (byte >= ' ' && byte < 0x7F) || byte == '\t' || byte == '\n' || byte == '\r';
 }
 
-bool IsAllowedInXML(char32_t character)
-{
-    if (character < ' ')
-        return character == '\t' || character == '\n' || character == '\r';
-    return character != 0xFFFE && character != 0xFFFF;
-}
-
 const char* NameOf(TextEncoding encoding)
 {
     constexpr const char* kNames[] = {"UTF-8", "MACINTOSH", "ISO-8859-1", "ISO-8859-2", "ISO-8859-9", "SHIFT_JIS"};
@@ -106,6 +99,13 @@ std::string Convert(std::string_view input, TextEncoding from, TextEncoding to, 
 }
 
 }  // namespace
+
+bool IsAllowedInXML(char32_t character)
+{
+    if (character < ' ')
+        return character == '\t' || character == '\n' || character == '\r';
+    return character <= 0x10FFFF && !QChar::isSurrogate(character) && character != 0xFFFE && character != 0xFFFF;
+}
 
 bool IsASCII(std::string_view text)
 {
